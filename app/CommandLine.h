@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the player or a test asked for on the command line.
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    bool showcase = false;
+    std::string script;  // empty: read commands from stdin
+    std::string dataDir;
+    std::optional<unsigned long long> seed;
+    std::string adsMode = "editor";
+    std::string decodeSave;
+    std::string encodeSave;
+    std::string encodeKind;
+    std::string output;
+    std::string scene;
+    int windowWidth = 450;
+    int windowHeight = 800;
+    std::vector<std::string> errors;
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static std::string HelpText();
+};

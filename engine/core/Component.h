@@ -1,0 +1,98 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+struct PointerEvent;
+
+// Base of every behaviour attached to a game object.
+//
+// Lifecycle contract (the world calls these; never call them yourself):
+// - Awake: once, when the object is first active in the hierarchy. Objects built
+//   by a template or scene builder wake only after the whole tree exists, in
+//   creation order, so Awake may look up sibling components.
+// - OnEnable / OnDisable: each time the component becomes active-and-enabled or stops being so.
+// - Start: once, before the first Update in which the component is active and enabled.
+// - Update: every frame, in creation order; then routines and delayed calls run;
+//   then LateUpdate; then drawing.
+// - OnDestroy: when the object or component is destroyed (at the end of the frame
+//   in which Destroy was asked for). Refs to it read null afterwards.
+// - Application focus, pause and quit reach every component of every active object.
+// - Pointer calls reach the components of the object whose collider was pressed.
+// - Trigger calls reach both objects of an overlapping pair of colliders.
+// An exception escaping any of these is logged as an error; the frame goes on.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnPointerDown() {}
+    virtual void OnPointerDrag() {}
+    virtual void OnPointerUp() {}
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+
+    // A readable type name for logs and the driver's dump.
+    virtual std::string TypeName() const;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void enabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    // Timed tasks owned by this component: they stop when it is destroyed or its object deactivated.
+    int StartCoroutine(Routine routine);
+    void StopCoroutine(int id);
+    void StopAllCoroutines();
+
+    // Delayed calls by name. A component registers the methods it lets be invoked.
+    void RegisterMethod(const std::string& methodName, std::function<void()> method);
+    void Invoke(const std::string& methodName, float delaySeconds);
+    void InvokeRepeating(const std::string& methodName, float delaySeconds, float repeatRate);
+    void CancelInvoke(const std::string& methodName);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& methodName) const;
+    bool IsInvoking() const;
+    // Runs a registered method now; false if there is none by that name.
+    bool CallMethod(const std::string& methodName);
+
+    template <class T>
+    T* GetComponent() const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
+    bool destroyQueued_ = false;
+    std::map<std::string, std::function<void()>, std::less<>> methods_;
+};
+
+}  // namespace engine

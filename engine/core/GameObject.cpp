@@ -1,0 +1,70 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string name, int sceneHandle)
+    : name_(std::move(name)), sceneHandle_(sceneHandle), transform_(this) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = &transform_; t; t = t->parent())
+        if (!t->gameObject()->active_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool value) {
+    if (active_ == value) return;
+    bool before = activeInHierarchy();
+    active_ = value;
+    bool after = activeInHierarchy();
+    if (before != after) PropagateActivation(after);
+}
+
+void GameObject::PropagateActivation(bool becameActive) {
+    World& world = World::Current();
+    for (auto& c : components_) {
+        Component* raw = c.get();
+        if (raw->destroyQueued_) continue;
+        if (becameActive) {
+            if (world.buildDepth_ > 0 && !raw->awoken_) continue;  // wakes when the build ends
+            world.Wake(raw);
+            world.Enable(raw);
+        } else {
+            world.Disable(raw);
+            world.scheduler().StopAllOwnedBy(raw);
+        }
+    }
+    for (Transform* child : transform_.children()) {
+        GameObject* go = child->gameObject();
+        if (go->active_) go->PropagateActivation(becameActive);
+    }
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    raw->gameObject_ = this;
+    components_.push_back(std::move(component));
+    World::Current().OnComponentAttached(raw);
+}
+
+GameObject* GameObject::Find(std::string_view name) { return World::Current().Find(name); }
+GameObject* GameObject::FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    return World::Current().FindGameObjectsWithTag(tag);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    for (Transform* child : children_) {
+        if (child->gameObject()->name() != head) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

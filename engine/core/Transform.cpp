@@ -1,0 +1,124 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+Vec3 ApplyLocal(Vec3 p, Vec3 scale, float rotZDeg, Vec3 translate) {
+    float rad = rotZDeg * kDeg2Rad;
+    float c = std::cos(rad), s = std::sin(rad);
+    float x = p.x * scale.x, y = p.y * scale.y;
+    return {x * c - y * s + translate.x, x * s + y * c + translate.y, p.z * scale.z + translate.z};
+}
+
+Vec3 InverseLocal(Vec3 p, Vec3 scale, float rotZDeg, Vec3 translate) {
+    float rad = -rotZDeg * kDeg2Rad;
+    float c = std::cos(rad), s = std::sin(rad);
+    float x = p.x - translate.x, y = p.y - translate.y;
+    float rx = x * c - y * s, ry = x * s + y * c;
+    auto safeDiv = [](float v, float d) { return d == 0.0f ? 0.0f : v / d; };
+    return {safeDiv(rx, scale.x), safeDiv(ry, scale.y), safeDiv(p.z - translate.z, scale.z)};
+}
+
+}  // namespace
+
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    Vec3 p = ApplyLocal(local, localScale_, localEuler_.z, localPosition_);
+    return parent_ ? parent_->TransformPoint(p) : p;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+    Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return InverseLocal(inParent, localScale_, localEuler_.z, localPosition_);
+}
+
+Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+
+void Transform::position(Vec3 world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Vec3 Transform::eulerAngles() const {
+    Vec3 e = localEuler_;
+    if (parent_) e = e + parent_->eulerAngles();
+    return e;
+}
+
+void Transform::eulerAngles(Vec3 world) {
+    localEuler_ = parent_ ? world - parent_->eulerAngles() : world;
+}
+
+Vec3 Transform::lossyScale() const {
+    Vec3 s = localScale_;
+    if (parent_) {
+        Vec3 p = parent_->lossyScale();
+        s = {s.x * p.x, s.y * p.y, s.z * p.z};
+    }
+    return s;
+}
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    parent_ = nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    if (newParent == parent_) return;
+    if (newParent && newParent->IsChildOf(this)) return;  // would make a cycle
+    Vec3 worldPos = position();
+    Vec3 worldEuler = eulerAngles();
+    Vec3 worldScale = lossyScale();
+    DetachFromParent();
+    parent_ = newParent;
+    if (newParent) newParent->children_.push_back(this);
+    if (worldPositionStays) {
+        position(worldPos);
+        eulerAngles(worldEuler);
+        if (parent_) {
+            Vec3 ps = parent_->lossyScale();
+            auto div = [](float a, float b) { return b == 0.0f ? a : a / b; };
+            localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+        } else {
+            localScale_ = worldScale;
+        }
+    }
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[index];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    auto& s = parent_->children_;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& s = parent_->children_;
+    s.erase(std::remove(s.begin(), s.end(), this), s.end());
+    index = std::clamp(index, 0, static_cast<int>(s.size()));
+    s.insert(s.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+bool Transform::IsChildOf(const Transform* ancestor) const {
+    for (const Transform* t = this; t; t = t->parent_)
+        if (t == ancestor) return true;
+    return false;
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+}  // namespace engine

@@ -1,0 +1,339 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+thread_local World* g_current = nullptr;
+constexpr int kMaxStartPasses = 16;
+}  // namespace
+
+World::World() : scenes_(*this) {
+    previous_ = g_current;
+    g_current = this;
+}
+
+World::~World() {
+    for (GameObject* go : objects_)
+        if (go && !go->transform()->parent()) DestroyNow(go);
+    for (GameObject* go : objects_)
+        if (go) DestroyNow(go);
+    scheduler_.StopAll();
+    subsystems_.clear();
+    g_current = previous_;
+}
+
+World& World::Current() {
+    if (!g_current) throw std::logic_error("no engine::World is current");
+    return *g_current;
+}
+
+World* World::CurrentOrNull() { return g_current; }
+
+void World::AddSubsystem(std::unique_ptr<Subsystem> s) {
+    int order = s->Order();
+    auto it = std::find_if(subsystems_.begin(), subsystems_.end(),
+                           [order](const auto& other) { return other->Order() > order; });
+    subsystems_.insert(it, std::move(s));
+}
+
+void World::ReportException(const Component* c, const char* what, const char* message) {
+    std::string where = c ? c->TypeName() + "." + what + " on '" + c->name() + "'" : std::string(what);
+    Log::Error("Exception in " + where + ": " + message);
+}
+
+// --- objects ----------------------------------------------------------------
+
+GameObject* World::Create(std::string name, Transform* parent) {
+    int handle = parent ? parent->gameObject()->sceneHandle() : scenes_.GetActiveScene().handle;
+    auto* go = new GameObject(std::move(name), handle);
+    objects_.push_back(go);
+    if (parent) go->transform()->SetParent(parent, false);
+    return go;
+}
+
+GameObject* World::Instantiate(const Prefab& prefab, Transform* parent) {
+    if (!prefab.valid()) {
+        Log::Error("Instantiate: the template '" + prefab.name + "' has no builder");
+        return nullptr;
+    }
+    GameObject* go = nullptr;
+    {
+        BuildScope scope(*this);
+        go = prefab.build(parent);
+        if (go) go->name(prefab.name + "(Clone)");
+    }
+    return go;
+}
+
+GameObject* World::Instantiate(const Prefab& prefab, Vec3 position, Transform* parent) {
+    GameObject* go = nullptr;
+    {
+        BuildScope scope(*this);
+        go = Instantiate(prefab, parent);
+        if (go) go->transform()->position(position);
+    }
+    return go;
+}
+
+void World::QueueDestroy(GameObject* object) {
+    if (!object || object->destroyQueued_ || !object->IsAlive()) return;
+    object->destroyQueued_ = true;
+    destroyQueue_.push_back(object);
+}
+
+void World::Destroy(GameObject* object, float delaySeconds) {
+    if (!object) return;
+    if (delaySeconds > 0) {
+        delayedDestroys_.push_back({Ref<GameObject>(object), time_.time + delaySeconds});
+        return;
+    }
+    QueueDestroy(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyQueued_) return;
+    component->destroyQueued_ = true;
+    componentDestroyQueue_.push_back(component);
+}
+
+void World::DestroyImmediate(GameObject* object) {
+    if (object && object->IsAlive()) DestroyNow(object);
+}
+
+void World::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    Transform* root = object->transform()->root();
+    std::function<void(Transform*)> mark = [&](Transform* t) {
+        t->gameObject()->sceneHandle_ = SceneManager::kPersistentHandle;
+        for (Transform* c : t->children()) mark(c);
+    };
+    mark(root);
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (GameObject* go : objects_)
+        if (go && !go->destroyQueued_ && go->name() == name && go->activeInHierarchy()) return go;
+    return nullptr;
+}
+
+GameObject* World::FindIncludingInactive(std::string_view name) const {
+    for (GameObject* go : objects_)
+        if (go && !go->destroyQueued_ && go->name() == name) return go;
+    return nullptr;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    for (GameObject* go : objects_)
+        if (go && !go->destroyQueued_ && go->tag() == tag && go->activeInHierarchy()) return go;
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (GameObject* go : objects_)
+        if (go && !go->destroyQueued_ && go->tag() == tag && go->activeInHierarchy()) out.push_back(go);
+    return out;
+}
+
+World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+
+World::BuildScope::~BuildScope() {
+    if (--world_.buildDepth_ == 0) world_.FlushPendingWakes();
+}
+
+// --- lifecycle ----------------------------------------------------------------
+
+void World::OnComponentAttached(Component* c) {
+    components_.push_back(c);
+    if (buildDepth_ > 0) {
+        pendingWakes_.emplace_back(c);
+        return;
+    }
+    if (c->gameObject()->activeInHierarchy()) {
+        Wake(c);
+        Enable(c);
+    }
+}
+
+void World::FlushPendingWakes() {
+    // Awake may build more objects; they join the end of the list.
+    for (size_t i = 0; i < pendingWakes_.size(); ++i) {
+        Component* c = pendingWakes_[i].get();
+        if (!c || c->destroyQueued_ || !c->gameObject()->activeInHierarchy()) continue;
+        Wake(c);
+        Enable(c);
+    }
+    pendingWakes_.clear();
+}
+
+void World::Wake(Component* c) {
+    if (c->awoken_) return;
+    c->awoken_ = true;
+    Guard(c, "Awake", [c] { c->Awake(); });
+}
+
+void World::Enable(Component* c) {
+    if (c->enabledCalled_ || !c->enabled_ || !c->awoken_ || !c->gameObject()->activeInHierarchy()) return;
+    c->enabledCalled_ = true;
+    Guard(c, "OnEnable", [c] { c->OnEnable(); });
+}
+
+void World::Disable(Component* c) {
+    if (!c->enabledCalled_) return;
+    c->enabledCalled_ = false;
+    Guard(c, "OnDisable", [c] { c->OnDisable(); });
+}
+
+void World::RunStarts() {
+    for (int pass = 0; pass < kMaxStartPasses; ++pass) {
+        bool any = false;
+        for (size_t i = 0; i < components_.size(); ++i) {
+            Component* c = components_[i];
+            if (!c || c->started_ || c->destroyQueued_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            any = true;
+            Guard(c, "Start", [c] { c->Start(); });
+        }
+        if (!any) return;
+    }
+}
+
+void World::RunUpdates(bool late) {
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || !c->started_ || c->destroyQueued_ || !c->isActiveAndEnabled()) continue;
+        if (late)
+            Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
+        else
+            Guard(c, "Update", [c] { c->Update(); });
+    }
+}
+
+void World::Step(float unscaledDeltaSeconds) {
+    float dt = std::max(0.0f, unscaledDeltaSeconds);
+    time_.frameCount += 1;
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = std::min(dt, time_.maximumDeltaTime) * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += dt;
+    time_.realtimeSinceStartup += dt;
+
+    RunStarts();
+    for (auto& s : subsystems_) s->PreUpdate(*this);
+    RunUpdates(false);
+    invoker_.Step(time_.time);
+    scheduler_.Step(false);
+    for (auto& s : subsystems_) s->PostUpdate(*this);
+    RunUpdates(true);
+    for (auto& s : subsystems_) s->Render(*this);
+    scheduler_.Step(true);
+
+    for (auto& d : delayedDestroys_)
+        if (d.target && d.at <= time_.time) QueueDestroy(d.target.get());
+    std::erase_if(delayedDestroys_, [this](const DelayedDestroy& d) { return !d.target || d.at <= time_.time; });
+    FlushDestroyed();
+    scenes_.ApplyPendingLoad();
+}
+
+void World::FlushDestroyed() {
+    bool changed = false;
+    for (int guard = 0; guard < 64 && (!destroyQueue_.empty() || !componentDestroyQueue_.empty()); ++guard) {
+        changed = true;
+        auto comps = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (Component* c : comps) {
+            if (!c->IsAlive()) continue;
+            GameObject* go = c->gameObject();
+            Disable(c);
+            if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
+            scheduler_.StopAllOwnedBy(c);
+            invoker_.CancelAll(c);
+            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+            auto& list = go->components_;
+            list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
+                       list.end());
+        }
+        auto objs = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (GameObject* go : objs)
+            if (go->IsAlive()) DestroyNow(go);
+    }
+    if (!changed) return;
+    std::erase(components_, nullptr);
+    std::erase(objects_, nullptr);
+}
+
+void World::DestroyNow(GameObject* object) {
+    std::vector<GameObject*> subtree;
+    std::function<void(GameObject*)> collect = [&](GameObject* go) {
+        subtree.push_back(go);
+        for (Transform* child : go->transform()->children()) collect(child->gameObject());
+    };
+    collect(object);
+    for (GameObject* go : subtree) {
+        go->destroyQueued_ = true;
+        for (auto& c : go->components_) Disable(c.get());
+    }
+    for (GameObject* go : subtree)
+        for (auto& c : go->components_) {
+            Component* raw = c.get();
+            if (raw->awoken_) Guard(raw, "OnDestroy", [raw] { raw->OnDestroy(); });
+            scheduler_.StopAllOwnedBy(raw);
+            invoker_.CancelAll(raw);
+        }
+    object->transform()->DetachFromParent();
+    for (GameObject* go : subtree) {
+        for (auto& c : go->components_) {
+            c->MarkDead();
+            std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+        }
+        go->MarkDead();
+        std::replace(objects_.begin(), objects_.end(), go, static_cast<GameObject*>(nullptr));
+    }
+    for (GameObject* go : subtree) {
+        go->transform()->parent_ = nullptr;
+        go->transform()->children_.clear();
+    }
+    for (GameObject* go : subtree) delete go;
+}
+
+void World::UnloadScene(int handle) {
+    for (auto& s : subsystems_) s->OnSceneUnloading(*this, handle);
+    std::vector<GameObject*> roots;
+    for (GameObject* go : objects_)
+        if (go && go->IsAlive() && go->sceneHandle() == handle && !go->transform()->parent()) roots.push_back(go);
+    for (GameObject* go : roots)
+        if (go->IsAlive()) DestroyNow(go);
+    std::erase(components_, nullptr);
+    std::erase(objects_, nullptr);
+}
+
+template <class F>
+void World::ForEachLiveComponent(F&& fn) {
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (!c || c->destroyQueued_ || !c->awoken_ || !c->gameObject()->activeInHierarchy()) continue;
+        fn(c);
+    }
+}
+
+void World::SendApplicationFocus(bool hasFocus) {
+    ForEachLiveComponent([&](Component* c) {
+        Guard(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
+    });
+}
+
+void World::SendApplicationPause(bool paused) {
+    ForEachLiveComponent([&](Component* c) {
+        Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
+    });
+}
+
+void World::SendApplicationQuit() {
+    ForEachLiveComponent([&](Component* c) { Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); }); });
+}
+
+}  // namespace engine

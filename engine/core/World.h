@@ -1,0 +1,187 @@
+#pragma once
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Time.h"
+#include "engine/routine/Invoker.h"
+#include "engine/routine/Scheduler.h"
+
+namespace engine {
+
+// Everything one running game owns: its objects, scenes, clock, routines and
+// subsystems. One world is current at a time (the game has one; each test
+// makes its own).
+//
+// A frame (Step):
+//   1. time advances; frameCount grows
+//   2. Start for components that have not started
+//   3. subsystems' PreUpdate (pointer input, trigger contacts)
+//   4. Update of every active component, in creation order
+//   5. delayed calls, then routines
+//   6. subsystems' PostUpdate (tweens)
+//   7. LateUpdate
+//   8. subsystems' Render
+//   9. routines waiting for the end of the frame
+//  10. destroyed objects are removed; a queued scene load happens
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    // --- objects ---------------------------------------------------------
+    GameObject* Create(std::string name, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, Transform* parent = nullptr);
+    GameObject* Instantiate(const Prefab& prefab, Vec3 position, Transform* parent = nullptr);
+    // Removed at the end of the frame (or after `delaySeconds` of game time).
+    void Destroy(GameObject* object, float delaySeconds = 0);
+    void Destroy(Component* component);
+    void DestroyImmediate(GameObject* object);
+    void DontDestroyOnLoad(GameObject* object);
+
+    GameObject* Find(std::string_view name) const;
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+    // Also finds inactive objects; for tools such as the driver.
+    GameObject* FindIncludingInactive(std::string_view name) const;
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (GameObject* go : objects_) {
+            if (go->destroyQueued_ || (!includeInactive && !go->activeInHierarchy())) continue;
+            if (T* t = go->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (GameObject* go : objects_) {
+            if (go->destroyQueued_ || (!includeInactive && !go->activeInHierarchy())) continue;
+            for (T* t : go->GetComponents<T>()) out.push_back(t);
+        }
+        return out;
+    }
+    const std::vector<GameObject*>& objects() const { return objects_; }
+
+    // While a scope is open, new components wait to wake until the whole tree is built.
+    class BuildScope {
+    public:
+        explicit BuildScope(World& world);
+        ~BuildScope();
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        World& world_;
+    };
+
+    // --- frame -----------------------------------------------------------
+    void Step(float unscaledDeltaSeconds);
+    // Real time passes without a frame (the app sat in the background).
+    void AdvanceRealtime(double seconds) { time_.realtimeSinceStartup += seconds; }
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Invoker& invoker() { return invoker_; }
+    SceneManager& scenes() { return scenes_; }
+
+    template <class T>
+    T& Get() {
+        for (auto& s : subsystems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        auto owned = std::make_unique<T>();
+        T& ref = *owned;
+        AddSubsystem(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    T* TryGet() const {
+        for (auto& s : subsystems_)
+            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+        return nullptr;
+    }
+
+    // --- application events ----------------------------------------------
+    void SendApplicationFocus(bool hasFocus);
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    bool quitRequested() const { return quitRequested_; }
+    void RequestQuit() { quitRequested_ = true; }
+
+    // Runs a callback of `component`; an exception is logged and swallowed.
+    template <class F>
+    bool Guard(const Component* component, const char* what, F&& fn) {
+        try {
+            fn();
+            return true;
+        } catch (const std::exception& e) {
+            ReportException(component, what, e.what());
+        } catch (...) {
+            ReportException(component, what, "unknown exception");
+        }
+        return false;
+    }
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class SceneManager;
+
+    void AddSubsystem(std::unique_ptr<Subsystem> s);
+    void ReportException(const Component* c, const char* what, const char* message);
+    void OnComponentAttached(Component* c);
+    void Wake(Component* c);
+    void Enable(Component* c);
+    void Disable(Component* c);
+    void FlushPendingWakes();
+    void RunStarts();
+    void RunUpdates(bool late);
+    void FlushDestroyed();
+    void DestroyNow(GameObject* object);
+    void QueueDestroy(GameObject* object);
+    void UnloadScene(int handle);
+    template <class F>
+    void ForEachLiveComponent(F&& fn);
+
+    TimeState time_;
+    Scheduler scheduler_;
+    Invoker invoker_;
+    SceneManager scenes_;
+    std::vector<std::unique_ptr<Subsystem>> subsystems_;
+    std::vector<GameObject*> objects_;            // creation order; owned
+    std::vector<Component*> components_;          // creation order
+    std::vector<Ref<Component>> pendingWakes_;
+    std::vector<GameObject*> destroyQueue_;
+    std::vector<Component*> componentDestroyQueue_;
+    struct DelayedDestroy {
+        Ref<GameObject> target;
+        double at;
+    };
+    std::vector<DelayedDestroy> delayedDestroys_;
+    int buildDepth_ = 0;
+    bool quitRequested_ = false;
+    World* previous_ = nullptr;
+};
+
+// Shorthands for game code.
+inline GameObject* CreateGameObject(std::string name, Transform* parent = nullptr) {
+    return World::Current().Create(std::move(name), parent);
+}
+inline void Destroy(GameObject* object, float delay = 0) { World::Current().Destroy(object, delay); }
+inline void Destroy(Component* component) { World::Current().Destroy(component); }
+
+}  // namespace engine
