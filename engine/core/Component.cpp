@@ -81,4 +81,16 @@ bool Component::CallMethod(const std::string& methodName) {
     return true;
 }
 
+void Component::RegisterMessage(const std::string& methodName, std::function<void(const std::string&)> method) {
+    messages_[methodName] = std::move(method);
+}
+
+bool Component::ReceiveMessage(const std::string& methodName, const std::string& argument) {
+    auto it = messages_.find(methodName);
+    if (it == messages_.end()) return false;
+    auto fn = it->second;
+    World::Current().Guard(this, methodName.c_str(), [&] { fn(argument); });
+    return true;
+}
+
 }  // namespace engine

@@ -79,6 +79,10 @@ public:
     bool IsInvoking() const;
     // Runs a registered method now; false if there is none by that name.
     bool CallMethod(const std::string& methodName);
+    // Methods that take one text argument: how native code and the driver send messages to a named object.
+    void RegisterMessage(const std::string& methodName, std::function<void(const std::string&)> method);
+    // Runs a registered one-argument method; false if there is none by that name.
+    bool ReceiveMessage(const std::string& methodName, const std::string& argument);
 
     template <class T>
     T* GetComponent() const;
@@ -93,6 +97,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyQueued_ = false;
     std::map<std::string, std::function<void()>, std::less<>> methods_;
+    std::map<std::string, std::function<void(const std::string&)>, std::less<>> messages_;
 };
 
 }  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// Sprites by name from the texture atlases, and sound/data files by path.
+// Asset roots are searched in order: generated art first, then assets/.
+class Resources {
+public:
+    // Loads the atlas index (atlas.json and its PNGs) from `artDir`. Returns false
+    // (and logs why) when it is missing or unreadable; sprites then read as invalid.
+    static bool LoadAtlases(const std::string& artDir);
+    static void SetAssetRoots(std::vector<std::string> roots);
+    static const std::vector<std::string>& AssetRoots();
+    // Full path of an asset file, or empty when no root has it.
+    static std::string FindAsset(std::string_view relativePath);
+
+    // A missing sprite logs a warning once and returns an invalid sprite.
+    static const Sprite& GetSprite(std::string_view name);
+    static bool HasSprite(std::string_view name);
+    // Every sprite whose name starts with `path` + "/", sorted by name.
+    static std::vector<const Sprite*> LoadAll(std::string_view path);
+
+    static int atlasCount();
+    static SDL_Surface* AtlasSurface(int atlas);
+    static void Clear();
+};
+
+}  // namespace engine
