@@ -1,0 +1,58 @@
+#include "game/persistence/Base64.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes BytesOf(std::string_view text) {
+    return Bytes(text.begin(), text.end());
+}
+
+struct Base64Vector {
+    const char* clear;
+    const char* encoded;
+};
+
+class Base64Rfc4648 : public testing::TestWithParam<Base64Vector> {};
+
+TEST_P(Base64Rfc4648, EncodesAndDecodes) {
+    EXPECT_EQ(Base64::Encode(BytesOf(GetParam().clear)), GetParam().encoded);
+    auto decoded = Base64::Decode(GetParam().encoded);
+    ASSERT_TRUE(decoded) << decoded.error();
+    EXPECT_EQ(decoded.value(), BytesOf(GetParam().clear));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vectors, Base64Rfc4648,
+                         testing::Values(Base64Vector{"", ""}, Base64Vector{"f", "Zg=="},
+                                         Base64Vector{"fo", "Zm8="}, Base64Vector{"foo", "Zm9v"},
+                                         Base64Vector{"foob", "Zm9vYg=="}, Base64Vector{"fooba", "Zm9vYmE="},
+                                         Base64Vector{"foobar", "Zm9vYmFy"}));
+
+TEST(Base64, UsesPlusAndSlashWithoutLineBreaks) {
+    const Bytes bytes(100, 0xFB);  // 111110 111111 ... gives "+" and "/"
+    const std::string text = Base64::Encode(bytes);
+    EXPECT_NE(text.find('+'), std::string::npos);
+    EXPECT_NE(text.find('/'), std::string::npos);
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(Base64::Decode(text).value(), bytes);
+}
+
+TEST(Base64, SkipsLineBreaks) {
+    EXPECT_EQ(Base64::Decode("Zm9v\r\nYmFy\n").value(), BytesOf("foobar"));
+}
+
+class Base64Malformed : public testing::TestWithParam<const char*> {};
+
+TEST_P(Base64Malformed, IsAnErrorWithAMessage) {
+    auto decoded = Base64::Decode(GetParam());
+    EXPECT_FALSE(decoded);
+    EXPECT_FALSE(decoded.error().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, Base64Malformed,
+                         testing::Values("Zm9", "Zm9vY", "Zm 9v", "Zm9v!A==", "Zg=a",
+                                         "Z===", "Zg==Zg==", "====", "Zm9-"));
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "game/persistence/AesCbcCipher.h"
+#include "game/persistence/Pbkdf2HmacSha1.h"
+
+namespace {
+
+std::string Hex(const std::vector<uint8_t>& bytes) {
+    std::string out;
+    char pair[3];
+    for (uint8_t b : bytes) {
+        std::snprintf(pair, sizeof pair, "%02x", b);
+        out += pair;
+    }
+    return out;
+}
+
+template <size_t N>
+std::array<uint8_t, N> FromHex(std::string_view hex) {
+    std::array<uint8_t, N> out{};
+    for (size_t i = 0; i < N; ++i)
+        out[i] = static_cast<uint8_t>(std::stoi(std::string(hex.substr(2 * i, 2)), nullptr, 16));
+    return out;
+}
+
+struct Pbkdf2Vector {
+    std::string_view password;
+    std::string_view salt;
+    int iterations;
+    const char* derivedHex;
+};
+
+class Pbkdf2Rfc6070 : public testing::TestWithParam<Pbkdf2Vector> {};
+
+TEST_P(Pbkdf2Rfc6070, MatchesPublishedOutput) {
+    const auto& v = GetParam();
+    const size_t length = std::string_view(v.derivedHex).size() / 2;
+    EXPECT_EQ(Hex(Pbkdf2HmacSha1::Derive(v.password, v.salt, v.iterations, length)), v.derivedHex);
+}
+
+using namespace std::string_view_literals;
+INSTANTIATE_TEST_SUITE_P(
+    Vectors, Pbkdf2Rfc6070,
+    testing::Values(Pbkdf2Vector{"password", "salt", 1, "0c60c80f961f0e71f3a9b524af6012062fe037a6"},
+                    Pbkdf2Vector{"password", "salt", 2, "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957"},
+                    Pbkdf2Vector{"password", "salt", 4096, "4b007901b765489abead49d926f721d065a429c1"},
+                    Pbkdf2Vector{"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096,
+                                 "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
+                    Pbkdf2Vector{"pass\0word"sv, "sa\0lt"sv, 4096, "56fa6aa75548099dcc37d7f03425e0c3"}));
+
+TEST(Pbkdf2HmacSha1, LongerOutputContinuesTheSameStream) {
+    const auto key = Pbkdf2HmacSha1::Derive("pw", "salt", 1000, 32);
+    const auto stream = Pbkdf2HmacSha1::Derive("pw", "salt", 1000, 48);
+    EXPECT_TRUE(std::equal(key.begin(), key.end(), stream.begin()));
+}
+
+// NIST SP 800-38A, F.2.5 (CBC-AES256.Encrypt), first two blocks; PKCS#7 then adds a full padding block.
+const auto kNistKey = FromHex<32>("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+const auto kNistIv = FromHex<16>("000102030405060708090a0b0c0d0e0f");
+const auto kNistClear = FromHex<32>("6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51");
+
+TEST(AesCbcCipher, MatchesNistVectorAndAddsAPaddingBlock) {
+    const std::vector<uint8_t> clear(kNistClear.begin(), kNistClear.end());
+    const auto cipher = AesCbcCipher::Encrypt(clear, kNistKey, kNistIv);
+    ASSERT_EQ(cipher.size(), 48u);
+    EXPECT_EQ(Hex(std::vector<uint8_t>(cipher.begin(), cipher.begin() + 32)),
+              "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d");
+    EXPECT_EQ(AesCbcCipher::Decrypt(cipher, kNistKey, kNistIv).value(), clear);
+}
+
+TEST(AesCbcCipher, EmptyTextIsOneBlockOfPadding) {
+    const auto cipher = AesCbcCipher::Encrypt({}, kNistKey, kNistIv);
+    EXPECT_EQ(cipher.size(), 16u);
+    EXPECT_TRUE(AesCbcCipher::Decrypt(cipher, kNistKey, kNistIv).value().empty());
+}
+
+TEST(AesCbcCipher, RejectsPartialBlocksAndBadPadding) {
+    const auto cipher = AesCbcCipher::Encrypt({1, 2, 3}, kNistKey, kNistIv);
+    EXPECT_FALSE(AesCbcCipher::Decrypt({}, kNistKey, kNistIv));
+    EXPECT_FALSE(
+        AesCbcCipher::Decrypt(std::vector<uint8_t>(cipher.begin(), cipher.end() - 1), kNistKey, kNistIv));
+    auto otherKey = kNistKey;
+    otherKey[0] ^= 1;
+    auto wrong = AesCbcCipher::Decrypt(cipher, otherKey, kNistIv);
+    ASSERT_FALSE(wrong);
+    EXPECT_NE(wrong.error().find("padding"), std::string::npos);
+}
+
+}  // namespace
