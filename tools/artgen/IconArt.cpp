@@ -1,0 +1,7 @@
+#include "IconArt.h"
+
+namespace artgen {
+
+void IconArt::addAll(std::vector<SpriteImage>&) {}
+
+}  // namespace artgen

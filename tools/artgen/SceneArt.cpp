@@ -1,0 +1,7 @@
+#include "SceneArt.h"
+
+namespace artgen {
+
+void SceneArt::addAll(std::vector<SpriteImage>&) {}
+
+}  // namespace artgen

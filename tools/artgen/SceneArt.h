@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "AtlasPacker.h"
+
+namespace artgen {
+
+class SceneArt {
+public:
+    static void addAll(std::vector<SpriteImage>& out);
+};
+
+}  // namespace artgen

@@ -1,0 +1,7 @@
+#include "UiArt.h"
+
+namespace artgen {
+
+void UiArt::addAll(std::vector<SpriteImage>&) {}
+
+}  // namespace artgen
