@@ -1,0 +1,201 @@
+#include "app/Driver.h"
+
+#include <cmath>
+#include <istream>
+#include <ostream>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+
+using engine::Vec2;
+
+Driver::Driver(DriverHost& host) : host_(host) {}
+
+void Driver::AddTargetResolver(const std::string& prefixOrName, TargetResolver resolver) {
+    resolvers_[prefixOrName] = std::move(resolver);
+}
+
+void Driver::AddDumpSection(const std::string& name, DumpSection section) {
+    sections_.emplace_back(name, std::move(section));
+}
+
+std::optional<Vec2> Driver::Resolve(const DriverTarget& target) const {
+    if (target.isPoint()) return Vec2{target.x, target.y};
+    if (auto exact = resolvers_.find(target.name); exact != resolvers_.end()) return exact->second("");
+    size_t colon = target.name.find(':');
+    if (colon != std::string::npos) {
+        auto it = resolvers_.find(target.name.substr(0, colon));
+        if (it != resolvers_.end()) return it->second(target.name.substr(colon + 1));
+    }
+    return ScreenPointOfObject(target.name);
+}
+
+std::string Driver::RunLine(const std::string& line) {
+    ParsedCommand parsed = ParseDriverCommand(line);
+    if (parsed.skip) return {};
+    Json answer;
+    if (!parsed.command) {
+        answer["ok"] = false;
+        answer["error"] = parsed.error;
+        answer["line"] = line;
+        return answer.dump();
+    }
+    try {
+        answer = Execute(*parsed.command);
+    } catch (const std::exception& e) {
+        answer = Json::object();
+        answer["ok"] = false;
+        answer["cmd"] = DriverCommandName(parsed.command->kind);
+        answer["error"] = e.what();
+    }
+    return answer.dump();
+}
+
+int Driver::RunStream(std::istream& in, std::ostream& out) {
+    for (std::string line; !quit_ && std::getline(in, line);) {
+        std::string answer = RunLine(line);
+        if (!answer.empty()) out << answer << std::endl;
+    }
+    return 0;
+}
+
+Driver::Json Driver::Execute(const DriverCommand& c) {
+    using K = DriverCommand::Kind;
+    Json a;
+    a["ok"] = true;
+    a["cmd"] = DriverCommandName(c.kind);
+    switch (c.kind) {
+        case K::Frames:
+            host_.StepFrames(c.frames);
+            a["frames"] = c.frames;
+            break;
+        case K::Wait: {
+            int frames = static_cast<int>(std::ceil(c.seconds / host_.FrameSeconds() - 1e-9));
+            host_.StepFrames(frames);
+            a["frames"] = frames;
+            break;
+        }
+        case K::Tap: return Tap(c);
+        case K::Drag: return Drag(c);
+        case K::Clock:
+            host_.AdvanceClock(c.seconds);
+            a["seconds"] = c.seconds;
+            break;
+        case K::Focus:
+            host_.SetFocus(c.flag);
+            a["focus"] = c.flag;
+            break;
+        case K::Pause:
+            host_.SetPause(c.flag);
+            a["pause"] = c.flag;
+            break;
+        case K::Quit:
+            host_.Quit();
+            quit_ = true;
+            break;
+        case K::Dump: a["state"] = Dump(); break;
+        case K::Log: {
+            Json lines = Json::array();
+            for (const auto& l : engine::Log::TakeRecent()) {
+                Json line;
+                line["level"] = engine::Log::LevelName(l.level);
+                line["text"] = l.text;
+                lines.push_back(line);
+            }
+            a["lines"] = lines;
+            break;
+        }
+        case K::Screenshot: {
+            std::string error;
+            if (!host_.Screenshot(c.path, error)) {
+                a["ok"] = false;
+                a["error"] = error;
+            } else {
+                a["path"] = c.path;
+            }
+            break;
+        }
+    }
+    return a;
+}
+
+namespace {
+Driver::Json Failure(const char* cmd, const std::string& error) {
+    Driver::Json a;
+    a["ok"] = false;
+    a["cmd"] = cmd;
+    a["error"] = error;
+    return a;
+}
+Driver::Json PointJson(Vec2 p) { return Driver::Json::array({p.x, p.y}); }
+}  // namespace
+
+Driver::Json Driver::Tap(const DriverCommand& c) {
+    auto at = Resolve(c.from);
+    if (!at) return Failure("tap", "no target named '" + c.from.name + "'");
+    host_.PointerDown(*at);
+    host_.StepFrames(1);
+    host_.PointerUp(*at);
+    host_.StepFrames(1);
+    Json a;
+    a["ok"] = true;
+    a["cmd"] = "tap";
+    a["at"] = PointJson(*at);
+    return a;
+}
+
+Driver::Json Driver::Drag(const DriverCommand& c) {
+    auto from = Resolve(c.from);
+    if (!from) return Failure("drag", "no target named '" + c.from.name + "'");
+    auto to = Resolve(c.to);
+    if (!to) return Failure("drag", "no target named '" + c.to.name + "'");
+    host_.PointerDown(*from);
+    host_.StepFrames(1);
+    for (int i = 1; i <= kDragSteps; ++i) {
+        float t = static_cast<float>(i) / kDragSteps;
+        host_.PointerMove(engine::Lerp(*from, *to, t));
+        host_.StepFrames(1);
+    }
+    host_.PointerUp(*to);
+    host_.StepFrames(1);
+    Json a;
+    a["ok"] = true;
+    a["cmd"] = "drag";
+    a["from"] = PointJson(*from);
+    a["to"] = PointJson(*to);
+    return a;
+}
+
+Driver::Json Driver::Dump() const {
+    Json d;
+    engine::World* w = engine::World::CurrentOrNull();
+    if (w) {
+        const auto& t = w->time();
+        d["frameCount"] = t.frameCount;
+        d["time"] = t.time;
+        d["timeScale"] = t.timeScale;
+        d["scene"] = w->scenes().GetActiveScene().name;
+        d["buildIndex"] = w->scenes().GetActiveScene().buildIndex;
+        d["objects"] = w->objects().size();
+    }
+    for (const auto& [name, section] : sections_) {
+        try {
+            d[name] = section();
+        } catch (const std::exception& e) {
+            d[name] = Json{{"error", e.what()}};
+        }
+    }
+    return d;
+}
+
+std::optional<Vec2> ScreenPointOfObject(const std::string& name) {
+    engine::World* w = engine::World::CurrentOrNull();
+    if (!w) return std::nullopt;
+    engine::GameObject* go = w->Find(name);
+    if (!go) return std::nullopt;
+    // UI objects are located by the UI layer's resolver; world objects through the camera.
+    engine::Camera* cam = engine::Camera::main();
+    if (!cam) return std::nullopt;
+    return cam->WorldToScreenPoint(go->transform()->position());
+}

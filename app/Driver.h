@@ -1,0 +1,53 @@
+#pragma once
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/DriverCommand.h"
+#include "app/DriverHost.h"
+
+// The automation driver: reads one command a line and answers each with one
+// JSON line. Games extend it with named targets ("spot:3") and dump sections.
+class Driver {
+public:
+    using Json = nlohmann::ordered_json;
+    // Maps the text after "prefix:" (or the whole name for an exact target) to a screen point.
+    using TargetResolver = std::function<std::optional<engine::Vec2>(const std::string& argument)>;
+    using DumpSection = std::function<Json()>;
+
+    explicit Driver(DriverHost& host);
+
+    // "spot" resolves "spot:3"; an exact name such as "track" resolves only itself.
+    void AddTargetResolver(const std::string& prefixOrName, TargetResolver resolver);
+    void AddDumpSection(const std::string& name, DumpSection section);
+
+    // Runs one line; returns the answer (empty for blank lines and comments).
+    std::string RunLine(const std::string& line);
+    // Runs every line of `in`, writing answers to `out`, until the input ends or `quit`.
+    int RunStream(std::istream& in, std::ostream& out);
+    bool quitRequested() const { return quit_; }
+
+    Json Dump() const;
+    std::optional<engine::Vec2> Resolve(const DriverTarget& target) const;
+
+    // Frames a drag takes from press to release.
+    static constexpr int kDragSteps = 8;
+
+private:
+    Json Execute(const DriverCommand& c);
+    Json Tap(const DriverCommand& c);
+    Json Drag(const DriverCommand& c);
+
+    DriverHost& host_;
+    std::map<std::string, TargetResolver> resolvers_;
+    std::vector<std::pair<std::string, DumpSection>> sections_;
+    bool quit_ = false;
+};
+
+// Where a named scene object is on screen: the centre of a UI rect, or its
+// world position through the main camera. Empty when no such active object exists.
+std::optional<engine::Vec2> ScreenPointOfObject(const std::string& name);

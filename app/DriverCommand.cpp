@@ -1,0 +1,141 @@
+#include "app/DriverCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+std::vector<std::string> Split(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> out;
+    for (std::string t; in >> t;) out.push_back(t);
+    return out;
+}
+
+bool ToDouble(const std::string& s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+bool ToInt(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+
+ParsedCommand Fail(std::string message) {
+    ParsedCommand r;
+    r.error = std::move(message);
+    return r;
+}
+
+ParsedCommand Ok(DriverCommand c) {
+    ParsedCommand r;
+    r.command = std::move(c);
+    return r;
+}
+
+// Reads one target starting at tokens[i]: "X Y" or a name.
+bool ReadTarget(const std::vector<std::string>& t, size_t& i, DriverTarget& out) {
+    if (i >= t.size()) return false;
+    double x = 0, y = 0;
+    if (i + 1 < t.size() && ToDouble(t[i], x) && ToDouble(t[i + 1], y)) {
+        out = DriverTarget{{}, static_cast<float>(x), static_cast<float>(y)};
+        i += 2;
+        return true;
+    }
+    double ignored = 0;
+    if (ToDouble(t[i], ignored)) return false;  // a lone number is half a point
+    out = DriverTarget{t[i], 0, 0};
+    i += 1;
+    return true;
+}
+
+ParsedCommand ParseFlag(DriverCommand::Kind kind, const std::vector<std::string>& t) {
+    if (t.size() != 2 || (t[1] != "0" && t[1] != "1"))
+        return Fail(std::string(DriverCommandName(kind)) + " needs 0 or 1");
+    DriverCommand c;
+    c.kind = kind;
+    c.flag = t[1] == "1";
+    return Ok(c);
+}
+
+}  // namespace
+
+const char* DriverCommandName(DriverCommand::Kind kind) {
+    switch (kind) {
+        case DriverCommand::Kind::Frames: return "frames";
+        case DriverCommand::Kind::Wait: return "wait";
+        case DriverCommand::Kind::Tap: return "tap";
+        case DriverCommand::Kind::Drag: return "drag";
+        case DriverCommand::Kind::Clock: return "clock";
+        case DriverCommand::Kind::Focus: return "focus";
+        case DriverCommand::Kind::Pause: return "pause";
+        case DriverCommand::Kind::Quit: return "quit";
+        case DriverCommand::Kind::Dump: return "dump";
+        case DriverCommand::Kind::Log: return "log";
+        case DriverCommand::Kind::Screenshot: return "screenshot";
+    }
+    return "?";
+}
+
+ParsedCommand ParseDriverCommand(const std::string& line) {
+    std::vector<std::string> t = Split(line);
+    if (t.empty() || t[0][0] == '#') {
+        ParsedCommand r;
+        r.skip = true;
+        return r;
+    }
+    const std::string& verb = t[0];
+    DriverCommand c;
+    if (verb == "frames") {
+        if (t.size() != 2 || !ToInt(t[1], c.frames) || c.frames < 0)
+            return Fail("frames needs a whole number of frames, 0 or more");
+        c.kind = DriverCommand::Kind::Frames;
+        return Ok(c);
+    }
+    if (verb == "wait") {
+        if (t.size() != 2 || !ToDouble(t[1], c.seconds) || c.seconds < 0)
+            return Fail("wait needs a number of seconds, 0 or more");
+        c.kind = DriverCommand::Kind::Wait;
+        return Ok(c);
+    }
+    if (verb == "clock") {
+        std::string arg = t.size() == 2 ? t[1] : "";
+        if (!arg.empty() && arg[0] == '+') arg = arg.substr(1);
+        if (t.size() != 2 || !ToDouble(arg, c.seconds) || c.seconds < 0)
+            return Fail("clock needs +SECONDS, 0 or more");
+        c.kind = DriverCommand::Kind::Clock;
+        return Ok(c);
+    }
+    if (verb == "tap") {
+        size_t i = 1;
+        if (!ReadTarget(t, i, c.from) || i != t.size()) return Fail("tap needs NAME or X Y");
+        c.kind = DriverCommand::Kind::Tap;
+        return Ok(c);
+    }
+    if (verb == "drag") {
+        size_t i = 1;
+        if (!ReadTarget(t, i, c.from) || !ReadTarget(t, i, c.to) || i != t.size())
+            return Fail("drag needs FROM TO, each NAME or X Y");
+        c.kind = DriverCommand::Kind::Drag;
+        return Ok(c);
+    }
+    if (verb == "focus") return ParseFlag(DriverCommand::Kind::Focus, t);
+    if (verb == "pause") return ParseFlag(DriverCommand::Kind::Pause, t);
+    if (verb == "screenshot") {
+        if (t.size() != 2) return Fail("screenshot needs FILE.png");
+        c.kind = DriverCommand::Kind::Screenshot;
+        c.path = t[1];
+        return Ok(c);
+    }
+    auto bare = [&](DriverCommand::Kind kind) {
+        if (t.size() != 1) return Fail(verb + " takes no arguments");
+        c.kind = kind;
+        return Ok(c);
+    };
+    if (verb == "quit") return bare(DriverCommand::Kind::Quit);
+    if (verb == "dump") return bare(DriverCommand::Kind::Dump);
+    if (verb == "log") return bare(DriverCommand::Kind::Log);
+    return Fail("unknown command '" + verb + "'");
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Math.h"
+
+// What the automation driver needs from the running game: the headless
+// backend implements it, and tests plug a fake.
+class DriverHost {
+public:
+    virtual ~DriverHost() = default;
+    virtual void StepFrames(int count) = 0;
+    virtual float FrameSeconds() const = 0;
+    virtual void PointerDown(engine::Vec2 screen) = 0;
+    virtual void PointerMove(engine::Vec2 screen) = 0;
+    virtual void PointerUp(engine::Vec2 screen) = 0;
+    // Moves the wall clock on without running frames (time away).
+    virtual void AdvanceClock(double seconds) = 0;
+    virtual void SetFocus(bool hasFocus) = 0;
+    virtual void SetPause(bool paused) = 0;
+    virtual void Quit() = 0;
+    virtual bool Screenshot(const std::string& path, std::string& error) = 0;
+};

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "app/DriverCommand.h"
+
+using Kind = DriverCommand::Kind;
+
+TEST(DriverCommand, GoodLines) {
+    struct Case {
+        const char* line;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {"frames 10", Kind::Frames},    {"wait 1.5", Kind::Wait},         {"tap BuyButton", Kind::Tap},
+        {"tap 100 200", Kind::Tap},     {"drag spot:0 spot:1", Kind::Drag}, {"drag 1 2 3 4", Kind::Drag},
+        {"drag spot:0 200 300", Kind::Drag}, {"clock +1800", Kind::Clock}, {"clock 60", Kind::Clock},
+        {"focus 0", Kind::Focus},       {"pause 1", Kind::Pause},          {"quit", Kind::Quit},
+        {"dump", Kind::Dump},           {"log", Kind::Log},                {"screenshot out.png", Kind::Screenshot},
+        {"  frames   3  ", Kind::Frames},
+    };
+    for (const Case& c : cases) {
+        ParsedCommand p = ParseDriverCommand(c.line);
+        ASSERT_TRUE(p.command) << c.line << ": " << p.error;
+        EXPECT_EQ(p.command->kind, c.kind) << c.line;
+    }
+}
+
+TEST(DriverCommand, TargetsAreReadAsPointsOrNames) {
+    ParsedCommand p = ParseDriverCommand("drag spot:0 200 300");
+    ASSERT_TRUE(p.command);
+    EXPECT_EQ(p.command->from.name, "spot:0");
+    EXPECT_TRUE(p.command->to.isPoint());
+    EXPECT_FLOAT_EQ(p.command->to.x, 200);
+    EXPECT_FLOAT_EQ(p.command->to.y, 300);
+    EXPECT_DOUBLE_EQ(ParseDriverCommand("clock +1800").command->seconds, 1800);
+}
+
+TEST(DriverCommand, BadLinesGiveAnErrorNotACommand) {
+    const char* bad[] = {"jump",        "frames",      "frames -1", "frames x",  "wait -2",   "wait nan",
+                         "tap",         "tap 100",     "drag a",    "drag 1 2 3", "clock -5", "clock +",
+                         "focus 2",     "pause",       "quit now",  "dump all",  "screenshot", "frames 1 2"};
+    for (const char* line : bad) {
+        ParsedCommand p = ParseDriverCommand(line);
+        EXPECT_FALSE(p.command) << line;
+        EXPECT_FALSE(p.error.empty()) << line;
+    }
+}
+
+TEST(DriverCommand, BlankLinesAndCommentsAreSkipped) {
+    EXPECT_TRUE(ParseDriverCommand("").skip);
+    EXPECT_TRUE(ParseDriverCommand("   ").skip);
+    EXPECT_TRUE(ParseDriverCommand("# set up").skip);
+}
