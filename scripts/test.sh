@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds and runs the whole test suite on a fresh Debian machine:
+# installs the packages, builds with warnings as errors and runs every test,
+# then builds again under AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs the unit and scenario tests once more.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+
+jobs=$(nproc)
+cmake --preset ci
+cmake --build --preset ci -j "$jobs"
+ctest --preset ci -j "$jobs"
+
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+# End-to-end tests drive a real window; they ran above and are not repeated here.
+ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j "$jobs" -LE e2e
