@@ -11,7 +11,9 @@
 namespace artgen {
 
 namespace {
-int roundUp(int v, int step) { return (v + step - 1) / step * step; }
+int roundUp(int v, int step) {
+    return (v + step - 1) / step * step;
+}
 }  // namespace
 
 std::vector<AtlasPacker::Placement> AtlasPacker::layout(std::vector<std::pair<int, int>>& pageSizes) const {
@@ -100,7 +102,8 @@ std::vector<AtlasSummary> AtlasPacker::write(const std::string& dir) {
             ++summary.sprites;
         }
         json << "]}";
-        if (!page.writePng(dir + "/" + summary.image)) throw std::runtime_error("cannot write " + summary.image);
+        if (!page.writePng(dir + "/" + summary.image))
+            throw std::runtime_error("cannot write " + summary.image);
         summaries.push_back(summary);
     }
     json << "\n]}\n";

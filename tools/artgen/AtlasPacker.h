@@ -23,14 +23,14 @@ struct AtlasSummary {
 // Shelf packer: tallest sprites first, rows left to right, a new atlas when a page is full.
 // Each sprite's edge pixels are extruded into its padding so stretched and filtered edges stay clean.
 class AtlasPacker {
-public:
+  public:
     explicit AtlasPacker(int maxSize = 2048, int padding = 2) : maxSize_(maxSize), padding_(padding) {}
 
     void add(SpriteImage sprite) { sprites_.push_back(std::move(sprite)); }
     // Writes atlasN.png and atlas.json into `dir`; throws std::runtime_error on failure.
     std::vector<AtlasSummary> write(const std::string& dir);
 
-private:
+  private:
     struct Placement {
         size_t sprite;
         int page, x, y;

@@ -6,7 +6,9 @@
 namespace artgen {
 
 namespace {
-void setSource(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setSource(cairo_t* cr, const Color& c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 void addStop(cairo_pattern_t* p, double offset, const Color& c) {
     cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a);
 }
@@ -67,8 +69,10 @@ void Canvas::star(double cx, double cy, int points, double outer, double inner, 
         double r = (i % 2 == 0) ? outer : inner;
         double a = rotation - M_PI / 2 + i * M_PI / points;
         double x = cx + r * std::cos(a), y = cy + r * std::sin(a);
-        if (i == 0) cairo_move_to(cr_, x, y);
-        else cairo_line_to(cr_, x, y);
+        if (i == 0)
+            cairo_move_to(cr_, x, y);
+        else
+            cairo_line_to(cr_, x, y);
     }
     cairo_close_path(cr_);
 }

@@ -11,7 +11,7 @@ namespace artgen {
 // An ARGB image with a cairo context and the few painting idioms the cartoon look is made of.
 // Path helpers add to the current path; fill helpers keep the path; stroke helpers consume it.
 class Canvas {
-public:
+  public:
     Canvas(int width, int height);
     ~Canvas();
     Canvas(Canvas&& other) noexcept;
@@ -53,7 +53,8 @@ public:
     void fillRadial(double cx, double cy, double radius, const Color& inner, const Color& outer);
     void stroke(const Color& c, double width);
     void strokeKeep(const Color& c, double width);
-    // Cartoon part: a dark rim drawn first at twice the width so overlapping sub-paths merge into one outline.
+    // Cartoon part: a dark rim drawn first at twice the width so overlapping sub-paths merge into one
+    // outline.
     void blob(const Color& base, double outline);
     void blobFlat(const Color& base, const Color& rim, double outline);
 
@@ -65,7 +66,7 @@ public:
     void clearTransparent();
     bool writePng(const std::string& path) const;
 
-private:
+  private:
     int width_;
     int height_;
     cairo_surface_t* surface_;

@@ -20,12 +20,18 @@ struct Color {
         double x = c * (1 - std::fabs(std::fmod(h, 2.0) - 1));
         double m = v - c;
         double r = 0, g = 0, b = 0;
-        if (h < 1) r = c, g = x;
-        else if (h < 2) r = x, g = c;
-        else if (h < 3) g = c, b = x;
-        else if (h < 4) g = x, b = c;
-        else if (h < 5) r = x, b = c;
-        else r = c, b = x;
+        if (h < 1)
+            r = c, g = x;
+        else if (h < 2)
+            r = x, g = c;
+        else if (h < 3)
+            g = c, b = x;
+        else if (h < 4)
+            g = x, b = c;
+        else if (h < 5)
+            r = x, b = c;
+        else
+            r = c, b = x;
         return {r + m, g + m, b + m, alpha};
     }
 

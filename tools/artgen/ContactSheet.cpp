@@ -57,7 +57,7 @@ Canvas ContactSheet::pieces() {
 namespace artgen {
 
 Canvas ContactSheet::closeup(Theme theme) {
-    const int levels[] = {0, 1, 2, 3, 4, 9, 14, 19, 24, 29};
+    const int levels[] = {0, 1, 2, 3, 4, 10, 16, 22, 28, 29};
     Canvas sheet(5 * 220, 2 * 220 + 2 * 100);
     sheet.newPath();
     sheet.roundRect(0, 0, sheet.width(), sheet.height(), 0);

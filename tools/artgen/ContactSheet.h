@@ -7,7 +7,7 @@ namespace artgen {
 
 // Pictures for reviewing the art at a glance: every piece level of every theme, or a few at full size.
 class ContactSheet {
-public:
+  public:
     static Canvas pieces();
     static Canvas closeup(Theme theme);
 };

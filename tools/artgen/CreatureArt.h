@@ -12,7 +12,7 @@ struct Point {
 // The board picture is drawn in a 100 x 100 design box facing right; the racing picture in a
 // 100 x 71.4 box seen from above, facing +x. Each theme draws its own body plans into them.
 class CreatureArt {
-public:
+  public:
     static constexpr double kTopHeight = 71.43;
 
     static void side(Canvas& c, const PieceStyle& s);
@@ -22,21 +22,21 @@ public:
 };
 
 class DragonArt {
-public:
+  public:
     static void side(Canvas& c, const PieceStyle& s);
     static void top(Canvas& c, const PieceStyle& s);
     static Point headCenter(const PieceStyle& s);
 };
 
 class DinosaurArt {
-public:
+  public:
     static void side(Canvas& c, const PieceStyle& s);
     static void top(Canvas& c, const PieceStyle& s);
     static Point headCenter(const PieceStyle& s);
 };
 
 class FishArt {
-public:
+  public:
     static void side(Canvas& c, const PieceStyle& s);
     static void top(Canvas& c, const PieceStyle& s);
     static Point headCenter(const PieceStyle& s);

@@ -123,7 +123,8 @@ void Decor::aura(Canvas& c, const PieceStyle& s, double cx, double cy, double r)
     }
 }
 
-void Decor::sparkles(Canvas& c, const PieceStyle& s, double x0, double y0, double x1, double y1, double size) {
+void Decor::sparkles(Canvas& c, const PieceStyle& s, double x0, double y0, double x1, double y1,
+                     double size) {
     Rng rng(s.seed * 31 + 7);
     for (int i = 0; i < s.sparkles; ++i) {
         // Sparkles sit on the rim of the box so they never cover the face.
@@ -154,10 +155,12 @@ void Decor::horn(Canvas& c, double bx, double by, double length, double angle, d
     double bend = length * 0.25;
     c.newPath();
     c.moveTo(bx + nx * baseWidth / 2, by + ny * baseWidth / 2);
-    c.curveTo(bx + dx * length * 0.5 + nx * (baseWidth * 0.3), by + dy * length * 0.5 + ny * (baseWidth * 0.3),
-              tipX - nx * bend * 0.2, tipY - ny * bend * 0.2, tipX - nx * bend * 0.5, tipY - ny * bend * 0.5);
-    c.curveTo(bx + dx * length * 0.5 - nx * (baseWidth * 0.5), by + dy * length * 0.5 - ny * (baseWidth * 0.5),
-              bx - nx * baseWidth * 0.5, by - ny * baseWidth * 0.5, bx - nx * baseWidth / 2, by - ny * baseWidth / 2);
+    c.curveTo(bx + dx * length * 0.5 + nx * (baseWidth * 0.3),
+              by + dy * length * 0.5 + ny * (baseWidth * 0.3), tipX - nx * bend * 0.2, tipY - ny * bend * 0.2,
+              tipX - nx * bend * 0.5, tipY - ny * bend * 0.5);
+    c.curveTo(bx + dx * length * 0.5 - nx * (baseWidth * 0.5),
+              by + dy * length * 0.5 - ny * (baseWidth * 0.5), bx - nx * baseWidth * 0.5,
+              by - ny * baseWidth * 0.5, bx - nx * baseWidth / 2, by - ny * baseWidth / 2);
     c.closePath();
     c.blob(color, outline);
 }

@@ -7,7 +7,7 @@ namespace artgen {
 
 // Parts every creature shares: eyes, crowns, auras and sparkles.
 class Decor {
-public:
+  public:
     static void eye(Canvas& c, double cx, double cy, double r, const Color& iris, double lookX = 0.25);
     static void blush(Canvas& c, double cx, double cy, double rx, double ry);
     static void smile(Canvas& c, double x0, double y0, double x1, double y1, double depth, double width);
@@ -16,7 +16,8 @@ public:
     // A crown seen from above, for the racing view.
     static void crownTop(Canvas& c, double cx, double cy, double r, int grade);
     static void aura(Canvas& c, const PieceStyle& s, double cx, double cy, double r);
-    static void sparkles(Canvas& c, const PieceStyle& s, double x0, double y0, double x1, double y1, double size);
+    static void sparkles(Canvas& c, const PieceStyle& s, double x0, double y0, double x1, double y1,
+                         double size);
     static void horn(Canvas& c, double bx, double by, double length, double angle, double baseWidth,
                      const Color& color, double outline);
 };

@@ -22,15 +22,22 @@ struct Face {
 
 Face faceFor(int plan) {
     switch (plan) {
-        case kRex: return {{63, 36}, 16, {77, 43}, 13, 10, {61, 32}, {72, 31}, 6.2};
-        case kHorned: return {{71, 52}, 13, {83, 57}, 9, 7.5, {69, 49}, {78, 48}, 5.2};
-        case kPlated: return {{75, 58}, 12.5, {86, 62}, 8, 7, {73, 55}, {82, 54}, 5};
-        case kLongNeck: return {{71, 22}, 11.5, {81, 25}, 8, 6.5, {69, 19}, {77, 18}, 4.8};
-        default: return {{77, 64}, 12, {87, 67}, 7.5, 6.5, {75, 61}, {84, 60}, 4.8};
+        case kRex:
+            return {{63, 36}, 16, {77, 43}, 13, 10, {61, 32}, {72, 31}, 6.2};
+        case kHorned:
+            return {{71, 52}, 13, {83, 57}, 9, 7.5, {69, 49}, {78, 48}, 5.2};
+        case kPlated:
+            return {{75, 58}, 12.5, {86, 62}, 8, 7, {73, 55}, {82, 54}, 5};
+        case kLongNeck:
+            return {{71, 22}, 11.5, {81, 25}, 8, 6.5, {69, 19}, {77, 18}, 4.8};
+        default:
+            return {{77, 64}, 12, {87, 67}, 7.5, 6.5, {75, 61}, {84, 60}, 4.8};
     }
 }
 
-Color claw(const PieceStyle& s) { return s.goldTrim ? palette::kGold : Color::hex(0xfff4e0); }
+Color claw(const PieceStyle& s) {
+    return s.goldTrim ? palette::kGold : Color::hex(0xfff4e0);
+}
 
 void tail(Canvas& c, const PieceStyle& s, int plan) {
     c.newPath();
@@ -56,7 +63,8 @@ void tail(Canvas& c, const PieceStyle& s, int plan) {
     }
     if (plan == kPlated) {
         for (int i = 0; i < 2; ++i) {
-            Decor::horn(c, 9 + 6 * i, 64 + i, 7 + 3 * s.progress, -2.2 + 0.3 * i, 3.5, claw(s), kOutline * 0.8);
+            Decor::horn(c, 9 + 6 * i, 64 + i, 7 + 3 * s.progress, -2.2 + 0.3 * i, 3.5, claw(s),
+                        kOutline * 0.8);
         }
     }
 }
@@ -75,8 +83,10 @@ void legs(Canvas& c, const PieceStyle& s, int plan, bool front) {
     };
     Color far = s.body.darker(0.18);
     if (plan == kRex) {
-        if (!front) leg(34, 79, 5.5, 6.5, far);
-        else leg(48, 80, 6.5, 7, s.body);
+        if (!front)
+            leg(34, 79, 5.5, 6.5, far);
+        else
+            leg(48, 80, 6.5, 7, s.body);
         return;
     }
     double len = plan == kLongNeck ? 9 : (plan == kArmoured ? 5 : 6.5);
@@ -92,9 +102,15 @@ void legs(Canvas& c, const PieceStyle& s, int plan, bool front) {
 
 void bodyPath(Canvas& c, int plan) {
     switch (plan) {
-        case kRex: c.ellipse(44, 61, 19, 19); break;
-        case kHorned: c.ellipse(44, 63, 24, 16.5); break;
-        case kPlated: c.ellipse(45, 62, 25, 17); break;
+        case kRex:
+            c.ellipse(44, 61, 19, 19);
+            break;
+        case kHorned:
+            c.ellipse(44, 63, 24, 16.5);
+            break;
+        case kPlated:
+            c.ellipse(45, 62, 25, 17);
+            break;
         case kLongNeck:
             c.ellipse(40, 66, 22, 14.5);
             // The neck joins the body into one outline.
@@ -104,7 +120,9 @@ void bodyPath(Canvas& c, int plan) {
             c.curveTo(70, 36, 68, 52, 62, 64);
             c.closePath();
             break;
-        default: c.ellipse(46, 67, 27, 13.5); break;
+        default:
+            c.ellipse(46, 67, 27, 13.5);
+            break;
     }
 }
 
@@ -190,7 +208,8 @@ void backSpikes(Canvas& c, const PieceStyle& s, int plan) {
         double a = (-150 + 80.0 * i / std::max(1, n - 1)) * M_PI / 180;
         double rx = plan == kArmoured ? 27 : 19, ry = plan == kArmoured ? 13.5 : 19;
         double cx = plan == kArmoured ? 46 : 44, cy = plan == kArmoured ? 67 : 61;
-        Decor::horn(c, cx + rx * std::cos(a), cy + ry * std::sin(a), 4 + 3 * s.progress, a, 4, s.accent, kOutline);
+        Decor::horn(c, cx + rx * std::cos(a), cy + ry * std::sin(a), 4 + 3 * s.progress, a, 4, s.accent,
+                    kOutline);
     }
 }
 
@@ -313,8 +332,10 @@ void DinosaurArt::side(Canvas& c, const PieceStyle& s) {
     int plan = s.variant;
     tail(c, s, plan);
     legs(c, s, plan, false);
-    if (plan == kPlated) plates(c, s);
-    else backSpikes(c, s, plan);
+    if (plan == kPlated)
+        plates(c, s);
+    else
+        backSpikes(c, s, plan);
     body(c, s, plan);
     legs(c, s, plan, true);
     if (plan == kRex) arm(c, s);

@@ -76,7 +76,8 @@ void spines(Canvas& c, const PieceStyle& s) {
 void bodyPattern(Canvas& c, const PieceStyle& s) {
     Color mark = s.body.darker(0.22).alpha(0.7);
     if (s.pattern == 1) {
-        const double spots[][4] = {{36, 56, 3.5, 3}, {45, 51, 2.8, 2.4}, {30, 66, 2.6, 2.2}, {40, 65, 2.2, 2}};
+        const double spots[][4] = {
+            {36, 56, 3.5, 3}, {45, 51, 2.8, 2.4}, {30, 66, 2.6, 2.2}, {40, 65, 2.2, 2}};
         for (auto& p : spots) {
             c.newPath();
             c.ellipse(p[0], p[1], p[2], p[3]);
@@ -208,7 +209,9 @@ void topWing(Canvas& c, const PieceStyle& s, double m, double cy) {
 
 }  // namespace
 
-Point DragonArt::headCenter(const PieceStyle&) { return {66, 38}; }
+Point DragonArt::headCenter(const PieceStyle&) {
+    return {66, 38};
+}
 
 void DragonArt::side(Canvas& c, const PieceStyle& s) {
     if (s.wingSpan > 0) {

@@ -7,7 +7,7 @@
 namespace artgen {
 
 class EffectArt {
-public:
+  public:
     static void addAll(std::vector<SpriteImage>& out);
 };
 

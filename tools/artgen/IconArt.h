@@ -7,7 +7,7 @@
 namespace artgen {
 
 class IconArt {
-public:
+  public:
     static void addAll(std::vector<SpriteImage>& out);
 };
 

@@ -7,7 +7,7 @@ namespace artgen {
 
 // The four pictures of one piece level. Sizes are in atlas pixels at 200 pixels per unit.
 class PieceArt {
-public:
+  public:
     static constexpr int kBoardSize = 220;  // 1.1 units
     static constexpr int kTopWidth = 140;   // 0.7 units long
     static constexpr int kTopHeight = 100;

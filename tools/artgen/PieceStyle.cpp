@@ -6,9 +6,12 @@ namespace artgen {
 
 std::string themeName(Theme theme) {
     switch (theme) {
-        case Theme::Dragons: return "dragons";
-        case Theme::Dinosaurs: return "dinosaurs";
-        case Theme::Fish: return "fish";
+        case Theme::Dragons:
+            return "dragons";
+        case Theme::Dinosaurs:
+            return "dinosaurs";
+        case Theme::Fish:
+            return "fish";
     }
     return "unknown";
 }
@@ -17,15 +20,20 @@ namespace {
 
 double startHue(Theme theme) {
     switch (theme) {
-        case Theme::Dragons: return 115;    // the first dragon is a leafy green
-        case Theme::Dinosaurs: return 35;   // a sandy orange
-        case Theme::Fish: return 200;       // a sky blue
+        case Theme::Dragons:
+            return 115;  // the first dragon is a leafy green
+        case Theme::Dinosaurs:
+            return 35;  // a sandy orange
+        case Theme::Fish:
+            return 200;  // a sky blue
     }
     return 0;
 }
 
 // Adjacent levels must never look alike, so the hue walks by the golden angle.
-double levelHue(Theme theme, int level) { return startHue(theme) + level * 137.508; }
+double levelHue(Theme theme, int level) {
+    return startHue(theme) + level * 137.508;
+}
 
 void applyLegendaryColours(PieceStyle& s) {
     // The last three levels of every theme get hand-picked regal colours.

@@ -7,7 +7,7 @@
 namespace artgen {
 
 class SceneArt {
-public:
+  public:
     static void addAll(std::vector<SpriteImage>& out);
 };
 

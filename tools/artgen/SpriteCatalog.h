@@ -8,7 +8,7 @@ namespace artgen {
 
 // Every sprite the game loads, under the names the game asks for.
 class SpriteCatalog {
-public:
+  public:
     static std::vector<SpriteImage> build();
 };
 

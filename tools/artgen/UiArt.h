@@ -7,7 +7,7 @@
 namespace artgen {
 
 class UiArt {
-public:
+  public:
     static void addAll(std::vector<SpriteImage>& out);
 };
 
