@@ -17,7 +17,7 @@ struct RectF {
 // tells how many target pixels one logical pixel covers, so text can be
 // rasterised at full resolution and stay crisp on high-DPI screens.
 class RenderContext {
-public:
+  public:
     virtual ~RenderContext() = default;
 
     virtual SDL_Renderer* renderer() const = 0;
@@ -31,12 +31,18 @@ public:
     virtual void DrawSprite(const Sprite& sprite, const RectF& dst, float angleDeg, Vec2 pivot, Color tint,
                             bool flipX = false, bool flipY = false) = 0;
     // Nine-slice: corners keep their size (scaled by `borderScale`), edges and centre stretch.
-    virtual void DrawSpriteSliced(const Sprite& sprite, const RectF& dst, Color tint, float borderScale = 1) = 0;
+    virtual void DrawSpriteSliced(const Sprite& sprite, const RectF& dst, Color tint,
+                                  float borderScale = 1) = 0;
     // Draws only a part of the sprite (source rectangle in 0..1 of the sprite, y down).
-    virtual void DrawSpritePart(const Sprite& sprite, const RectF& srcFraction, const RectF& dst, Color tint) = 0;
+    virtual void DrawSpritePart(const Sprite& sprite, const RectF& srcFraction, const RectF& dst,
+                                Color tint) = 0;
     virtual void FillRect(const RectF& dst, Color color) = 0;
     virtual void DrawTexture(SDL_Texture* texture, const RectF& dst, Color tint, float angleDeg = 0,
                              Vec2 pivot = {0.5f, 0.5f}) = 0;
+    // Coloured triangles (ribbons such as trails); positions in logical pixels, textured by
+    // `sprite` when it is valid. Contexts that cannot draw geometry ignore it.
+    virtual void DrawGeometry(const Sprite* /*sprite*/, const SDL_Vertex* /*vertices*/, int /*vertexCount*/,
+                              const int* /*indices*/, int /*indexCount*/) {}
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 // Sprites by name from the texture atlases, and sound/data files by path.
 // Asset roots are searched in order: generated art first, then assets/.
 class Resources {
-public:
+  public:
     // Loads the atlas index (atlas.json and its PNGs) from `artDir`. Returns false
     // (and logs why) when it is missing or unreadable; sprites then read as invalid.
     static bool LoadAtlases(const std::string& artDir);
@@ -30,6 +30,8 @@ public:
     static int atlasCount();
     static SDL_Surface* AtlasSurface(int atlas);
     static void Clear();
+    // Grows every time the atlases change, so texture caches know to upload again.
+    static int generation();
 };
 
 }  // namespace engine

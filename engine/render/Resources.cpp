@@ -1,0 +1,199 @@
+#include "engine/render/Resources.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+struct ResourceState {
+    std::vector<std::string> roots;
+    bool rootsSet = false;
+    std::vector<SurfacePtr> atlases;
+    std::map<std::string, Sprite, std::less<>> sprites;
+    std::set<std::string, std::less<>> warnedMissing;
+    int generation = 0;
+};
+
+ResourceState& State() {
+    static ResourceState state;
+    return state;
+}
+
+std::vector<std::string> DefaultRoots() {
+    std::vector<std::string> roots;
+    if (char* base = SDL_GetBasePath()) {
+        std::string b = base;
+        SDL_free(base);
+        roots.push_back(b + "generated/art");
+        roots.push_back(b + "generated");
+        roots.push_back(b + "assets");
+        roots.push_back(b + "../assets");
+    }
+    roots.push_back("assets");
+    return roots;
+}
+
+const Sprite& InvalidSprite() {
+    static const Sprite invalid;
+    return invalid;
+}
+
+// Atlases are kept in one pixel format so every renderer uploads them the same way.
+SurfacePtr LoadAtlasImage(const std::filesystem::path& file) {
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    if (!loaded) {
+        Log::Error("Resources: cannot load atlas image '" + file.string() + "': " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted)
+        Log::Error("Resources: cannot convert atlas image '" + file.string() + "': " + SDL_GetError());
+    return SurfacePtr(converted);
+}
+
+Sprite ParseSprite(const nlohmann::json& j, int atlas) {
+    Sprite s;
+    s.name = j.at("name").get<std::string>();
+    s.atlas = atlas;
+    s.x = j.at("x").get<int>();
+    s.y = j.at("y").get<int>();
+    s.w = j.at("w").get<int>();
+    s.h = j.at("h").get<int>();
+    s.pivot = {j.value("pivotX", 0.5f), j.value("pivotY", 0.5f)};
+    s.ppu = j.value("ppu", 100.0f);
+    if (s.ppu <= 0) s.ppu = 100.0f;
+    if (auto b = j.find("border"); b != j.end() && b->is_array() && b->size() == 4)
+        for (int i = 0; i < 4; ++i) s.border[i] = (*b)[i].get<float>();
+    return s;
+}
+
+bool ParseIndex(const std::filesystem::path& dir, const nlohmann::json& index, ResourceState& st) {
+    const auto& atlases = index.at("atlases");
+    for (const auto& a : atlases) {
+        int atlasIndex = static_cast<int>(st.atlases.size());
+        SurfacePtr surface = LoadAtlasImage(dir / a.at("image").get<std::string>());
+        if (!surface) return false;
+        for (const auto& js : a.at("sprites")) {
+            Sprite s = ParseSprite(js, atlasIndex);
+            if (s.x < 0 || s.y < 0 || s.x + s.w > surface->w || s.y + s.h > surface->h) {
+                Log::Error("Resources: sprite '" + s.name + "' lies outside its atlas image");
+                continue;
+            }
+            std::string name = s.name;
+            st.sprites.insert_or_assign(std::move(name), std::move(s));
+        }
+        st.atlases.push_back(std::move(surface));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Resources::LoadAtlases(const std::string& artDir) {
+    Clear();
+    ResourceState& st = State();
+    std::filesystem::path dir(artDir);
+    std::filesystem::path indexPath = dir / "atlas.json";
+    std::ifstream in(indexPath);
+    if (!in) {
+        Log::Error("Resources: no atlas index at '" + indexPath.string() + "'");
+        return false;
+    }
+    try {
+        nlohmann::json index = nlohmann::json::parse(in);
+        if (!ParseIndex(dir, index, st)) {
+            Clear();
+            return false;
+        }
+    } catch (const std::exception& e) {
+        Log::Error("Resources: bad atlas index '" + indexPath.string() + "': " + e.what());
+        Clear();
+        return false;
+    }
+    Log::Info("Resources: " + std::to_string(st.sprites.size()) + " sprites in " +
+              std::to_string(st.atlases.size()) + " atlases from '" + artDir + "'");
+    return true;
+}
+
+void Resources::SetAssetRoots(std::vector<std::string> roots) {
+    State().roots = std::move(roots);
+    State().rootsSet = true;
+}
+
+const std::vector<std::string>& Resources::AssetRoots() {
+    ResourceState& st = State();
+    if (!st.rootsSet) {
+        st.roots = DefaultRoots();
+        st.rootsSet = true;
+    }
+    return st.roots;
+}
+
+std::string Resources::FindAsset(std::string_view relativePath) {
+    std::error_code ec;
+    for (const std::string& root : AssetRoots()) {
+        std::filesystem::path p = std::filesystem::path(root) / std::filesystem::path(relativePath);
+        if (std::filesystem::exists(p, ec)) return p.string();
+    }
+    return {};
+}
+
+const Sprite& Resources::GetSprite(std::string_view name) {
+    ResourceState& st = State();
+    if (auto it = st.sprites.find(name); it != st.sprites.end()) return it->second;
+    if (st.warnedMissing.insert(std::string(name)).second)
+        Log::Warning("Resources: no sprite named '" + std::string(name) + "'");
+    return InvalidSprite();
+}
+
+bool Resources::HasSprite(std::string_view name) {
+    return State().sprites.contains(name);
+}
+
+std::vector<const Sprite*> Resources::LoadAll(std::string_view path) {
+    std::string prefix(path);
+    if (!prefix.empty() && prefix.back() != '/') prefix += '/';
+    std::vector<const Sprite*> out;
+    auto& sprites = State().sprites;
+    for (auto it = sprites.lower_bound(prefix); it != sprites.end() && it->first.starts_with(prefix); ++it)
+        out.push_back(&it->second);
+    return out;
+}
+
+int Resources::atlasCount() {
+    return static_cast<int>(State().atlases.size());
+}
+
+SDL_Surface* Resources::AtlasSurface(int atlas) {
+    auto& atlases = State().atlases;
+    return atlas >= 0 && atlas < static_cast<int>(atlases.size()) ? atlases[atlas].get() : nullptr;
+}
+
+void Resources::Clear() {
+    ResourceState& st = State();
+    st.atlases.clear();
+    st.sprites.clear();
+    st.warnedMissing.clear();
+    ++st.generation;
+}
+
+int Resources::generation() {
+    return State().generation;
+}
+
+}  // namespace engine

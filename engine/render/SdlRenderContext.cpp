@@ -1,0 +1,173 @@
+#include "engine/render/SdlRenderContext.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Resources.h"
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+SDL_FRect ToSdl(const RectF& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+SDL_Rect SpriteRect(const Sprite& s) {
+    return {s.x, s.y, s.w, s.h};
+}
+
+}  // namespace
+
+SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, float pixelScale)
+    : renderer_(renderer), pixelScale_(pixelScale) {
+    SDL_RenderSetLogicalSize(renderer_, Screen::kLogicalWidth, Screen::kLogicalHeight);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderContext::~SdlRenderContext() {
+    ReleaseTextures();
+}
+
+void SdlRenderContext::ReleaseTextures() {
+    for (SDL_Texture* t : textures_)
+        if (t) SDL_DestroyTexture(t);
+    textures_.clear();
+}
+
+SDL_Texture* SdlRenderContext::AtlasTexture(int atlas) {
+    if (generation_ != Resources::generation()) {
+        ReleaseTextures();
+        generation_ = Resources::generation();
+    }
+    if (atlas < 0 || atlas >= Resources::atlasCount()) return nullptr;
+    if (static_cast<int>(textures_.size()) <= atlas) textures_.resize(atlas + 1, nullptr);
+    if (!textures_[atlas]) {
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, Resources::AtlasSurface(atlas));
+        if (!t) {
+            Log::Error(std::string("Render: cannot upload atlas texture: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        textures_[atlas] = t;
+    }
+    return textures_[atlas];
+}
+
+bool SdlRenderContext::ApplyTint(SDL_Texture* texture, Color tint) {
+    Uint8 alpha = ToByte(tint.a);
+    if (alpha == 0) return false;
+    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    return true;
+}
+
+void SdlRenderContext::CopyRegion(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst) {
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+void SdlRenderContext::DrawSprite(const Sprite& sprite, const RectF& dst, float angleDeg, Vec2 pivot,
+                                  Color tint, bool flipX, bool flipY) {
+    if (!sprite.valid() || dst.w <= 0 || dst.h <= 0) return;
+    SDL_Texture* texture = AtlasTexture(sprite.atlas);
+    if (!texture || !ApplyTint(texture, tint)) return;
+    SDL_Rect src = SpriteRect(sprite);
+    SDL_FRect d = ToSdl(dst);
+    SDL_FPoint centre{pivot.x * dst.w, pivot.y * dst.h};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
+    SDL_RenderCopyExF(renderer_, texture, &src, &d, -angleDeg, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderContext::DrawSpriteSliced(const Sprite& sprite, const RectF& dst, Color tint,
+                                        float borderScale) {
+    if (!sprite.valid() || dst.w <= 0 || dst.h <= 0) return;
+    SDL_Texture* texture = AtlasTexture(sprite.atlas);
+    if (!texture || !ApplyTint(texture, tint)) return;
+    // Source borders in atlas pixels: left, bottom, right, top (y up), as the atlas states them.
+    int sl = static_cast<int>(sprite.border[0]), sb = static_cast<int>(sprite.border[1]);
+    int sr = static_cast<int>(sprite.border[2]), st = static_cast<int>(sprite.border[3]);
+    sl = std::clamp(sl, 0, sprite.w);
+    sr = std::clamp(sr, 0, sprite.w - sl);
+    st = std::clamp(st, 0, sprite.h);
+    sb = std::clamp(sb, 0, sprite.h - st);
+    float dl = sl * borderScale, dr = sr * borderScale, dt = st * borderScale, db = sb * borderScale;
+    // A target smaller than its corners shrinks the corners evenly rather than overlapping them.
+    if (dl + dr > dst.w && dl + dr > 0) {
+        float k = dst.w / (dl + dr);
+        dl *= k;
+        dr *= k;
+    }
+    if (dt + db > dst.h && dt + db > 0) {
+        float k = dst.h / (dt + db);
+        dt *= k;
+        db *= k;
+    }
+    const int srcX[4] = {sprite.x, sprite.x + sl, sprite.x + sprite.w - sr, sprite.x + sprite.w};
+    const int srcY[4] = {sprite.y, sprite.y + st, sprite.y + sprite.h - sb, sprite.y + sprite.h};
+    const float dstX[4] = {dst.x, dst.x + dl, dst.x + dst.w - dr, dst.x + dst.w};
+    const float dstY[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+            SDL_FRect d{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
+            CopyRegion(texture, src, d);
+        }
+}
+
+void SdlRenderContext::DrawSpritePart(const Sprite& sprite, const RectF& srcFraction, const RectF& dst,
+                                      Color tint) {
+    if (!sprite.valid() || dst.w <= 0 || dst.h <= 0) return;
+    SDL_Texture* texture = AtlasTexture(sprite.atlas);
+    if (!texture || !ApplyTint(texture, tint)) return;
+    float fx = std::clamp(srcFraction.x, 0.0f, 1.0f), fy = std::clamp(srcFraction.y, 0.0f, 1.0f);
+    float fw = std::clamp(srcFraction.w, 0.0f, 1.0f - fx), fh = std::clamp(srcFraction.h, 0.0f, 1.0f - fy);
+    SDL_FRect src{sprite.x + fx * sprite.w, sprite.y + fy * sprite.h, fw * sprite.w, fh * sprite.h};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_FRect d = ToSdl(dst);
+    // Fractional source rectangles keep partly filled bars smooth.
+    SDL_Rect isrc{static_cast<int>(src.x), static_cast<int>(src.y),
+                  std::max(1, static_cast<int>(src.w + 0.5f)), std::max(1, static_cast<int>(src.h + 0.5f))};
+    SDL_RenderCopyF(renderer_, texture, &isrc, &d);
+}
+
+void SdlRenderContext::FillRect(const RectF& dst, Color color) {
+    if (dst.w <= 0 || dst.h <= 0 || color.a <= 0) return;
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_FRect d = ToSdl(dst);
+    SDL_RenderFillRectF(renderer_, &d);
+}
+
+void SdlRenderContext::DrawTexture(SDL_Texture* texture, const RectF& dst, Color tint, float angleDeg,
+                                   Vec2 pivot) {
+    if (!texture || dst.w <= 0 || dst.h <= 0 || !ApplyTint(texture, tint)) return;
+    SDL_FRect d = ToSdl(dst);
+    SDL_FPoint centre{pivot.x * dst.w, pivot.y * dst.h};
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &d, -angleDeg, &centre, SDL_FLIP_NONE);
+}
+
+void SdlRenderContext::DrawGeometry(const Sprite* sprite, const SDL_Vertex* vertices, int vertexCount,
+                                    const int* indices, int indexCount) {
+    if (!vertices || vertexCount <= 0) return;
+    SDL_Texture* texture = nullptr;
+    if (sprite && sprite->valid()) {
+        texture = AtlasTexture(sprite->atlas);
+        if (texture) {
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+        }
+    }
+    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+}
+
+void SdlRenderContext::Clear(Color color) {
+    SDL_SetRenderDrawColor(renderer_, ToByte(color.r), ToByte(color.g), ToByte(color.b), 255);
+    SDL_RenderClear(renderer_);
+}
+
+}  // namespace engine

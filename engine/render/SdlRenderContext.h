@@ -1,0 +1,53 @@
+#pragma once
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/render/RenderContext.h"
+
+namespace engine {
+
+// The render context over one SDL renderer. It keeps the atlas textures it
+// uploaded to that renderer and frees them with itself; atlases reloaded in
+// Resources are uploaded again on next use.
+class SdlRenderContext : public RenderContext {
+  public:
+    // Sets the renderer's logical size to the portrait screen and alpha blending.
+    SdlRenderContext(SDL_Renderer* renderer, float pixelScale);
+    ~SdlRenderContext() override;
+    SdlRenderContext(const SdlRenderContext&) = delete;
+    SdlRenderContext& operator=(const SdlRenderContext&) = delete;
+
+    SDL_Renderer* renderer() const override { return renderer_; }
+    float pixelScale() const override { return pixelScale_; }
+    void pixelScale(float value) { pixelScale_ = value; }
+
+    SDL_Texture* AtlasTexture(int atlas) override;
+
+    void DrawSprite(const Sprite& sprite, const RectF& dst, float angleDeg, Vec2 pivot, Color tint,
+                    bool flipX = false, bool flipY = false) override;
+    void DrawSpriteSliced(const Sprite& sprite, const RectF& dst, Color tint, float borderScale = 1) override;
+    void DrawSpritePart(const Sprite& sprite, const RectF& srcFraction, const RectF& dst,
+                        Color tint) override;
+    void FillRect(const RectF& dst, Color color) override;
+    void DrawTexture(SDL_Texture* texture, const RectF& dst, Color tint, float angleDeg = 0,
+                     Vec2 pivot = {0.5f, 0.5f}) override;
+    void DrawGeometry(const Sprite* sprite, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                      int indexCount) override;
+
+    // Fills the whole target (borders of the letterbox included) with `color`.
+    void Clear(Color color);
+
+  private:
+    void ReleaseTextures();
+    // Applies the tint; false when it is fully transparent and nothing needs drawing.
+    static bool ApplyTint(SDL_Texture* texture, Color tint);
+    void CopyRegion(SDL_Texture* texture, const SDL_Rect& src, const SDL_FRect& dst);
+
+    SDL_Renderer* renderer_;
+    float pixelScale_;
+    std::vector<SDL_Texture*> textures_;
+    int generation_ = -1;
+};
+
+}  // namespace engine
