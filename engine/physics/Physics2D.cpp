@@ -1,0 +1,228 @@
+#include "engine/physics/Physics2D.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+
+namespace engine {
+namespace {
+
+// Where a collider stands in the pointer's front-to-back order.
+struct FrontRank {
+    bool sorted = false;
+    SortKey key;
+    uint64_t objectId = 0;
+
+    bool operator<(const FrontRank& o) const {
+        if (sorted != o.sorted) return !sorted;
+        if (!(key == o.key)) return key < o.key;
+        return objectId < o.objectId;
+    }
+};
+
+FrontRank RankOf(const Collider2D* collider) {
+    FrontRank rank;
+    rank.objectId = collider->gameObject()->InstanceId();
+    for (const Transform* t = collider->transform(); t; t = t->parent()) {
+        for (Sortable* s : t->gameObject()->GetComponents<Sortable>()) {
+            SortKey k = s->sortKey();
+            if (!rank.sorted || rank.key < k) rank.key = k;
+            rank.sorted = true;
+        }
+        if (rank.sorted) break;
+    }
+    return rank;
+}
+
+bool MayTouch(const Collider2D* a, Rigidbody2D* bodyA, const Collider2D* b, Rigidbody2D* bodyB) {
+    if (a->gameObject() == b->gameObject()) return false;
+    if (!a->isTrigger && !b->isTrigger) return false;
+    return !(bodyA && bodyA == bodyB);  // parts of one body never meet each other
+}
+
+const char* NameOf(int phase) {
+    static const char* names[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
+    return names[phase];
+}
+
+}  // namespace
+
+Physics2D::PairKey Physics2D::KeyOf(const Collider2D* a, const Collider2D* b) {
+    uint64_t x = a->InstanceId(), y = b->InstanceId();
+    return x < y ? PairKey{x, y} : PairKey{y, x};
+}
+
+Physics2D::Contact Physics2D::MakeContact(Collider2D* a, Collider2D* b) {
+    if (b->InstanceId() < a->InstanceId()) std::swap(a, b);
+    return {Ref<Collider2D>(a), Ref<Collider2D>(b)};
+}
+
+void Physics2D::Register(Collider2D* collider) {
+    for (const auto& r : colliders_)
+        if (r.get() == collider) return;
+    colliders_.emplace_back(collider);
+}
+
+void Physics2D::Unregister(Collider2D* collider) {
+    std::erase_if(colliders_, [collider](const Ref<Collider2D>& r) { return !r || r.get() == collider; });
+    uint64_t id = collider->InstanceId();
+    std::vector<Contact> ended;
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        if (it->first.first != id && it->first.second != id) {
+            ++it;
+            continue;
+        }
+        ended.push_back(it->second);
+        it = contacts_.erase(it);
+    }
+    if (ended.empty()) return;
+    World& world = World::Current();
+    for (const Contact& c : ended) SendExitToBoth(world, c);
+}
+
+size_t Physics2D::colliderCount() const {
+    return static_cast<size_t>(std::count_if(colliders_.begin(), colliders_.end(),
+                                             [](const Ref<Collider2D>& r) { return static_cast<bool>(r); }));
+}
+
+std::vector<Physics2D::Candidate> Physics2D::LiveCandidates() const {
+    std::vector<Candidate> out;
+    out.reserve(colliders_.size());
+    for (const auto& r : colliders_) {
+        Collider2D* c = r.get();
+        if (c && c->isActiveAndEnabled()) out.push_back({c, c->attachedRigidbody()});
+    }
+    return out;
+}
+
+std::map<Physics2D::PairKey, Physics2D::Contact> Physics2D::FindOverlaps(
+    const std::vector<Candidate>& candidates) const {
+    std::vector<Shape2D> shapes;
+    shapes.reserve(candidates.size());
+    for (const Candidate& c : candidates) shapes.push_back(c.collider->worldShape());
+
+    std::map<PairKey, Contact> found;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const Candidate& mover = candidates[i];
+        if (!mover.body) continue;
+        for (size_t j = 0; j < candidates.size(); ++j) {
+            const Candidate& other = candidates[j];
+            if (j == i || (other.body && j < i)) continue;  // two movers: once, from the first
+            if (!MayTouch(mover.collider, mover.body, other.collider, other.body)) continue;
+            if (!shapes[i].Overlaps(shapes[j])) continue;
+            found.emplace(KeyOf(mover.collider, other.collider), MakeContact(mover.collider, other.collider));
+        }
+    }
+    return found;
+}
+
+void Physics2D::PreUpdate(World& world) {
+    std::erase_if(colliders_, [](const Ref<Collider2D>& r) { return !r; });
+    std::map<PairKey, Contact> now = FindOverlaps(LiveCandidates());
+
+    std::vector<Contact> separated;
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        if (now.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        separated.push_back(it->second);
+        it = contacts_.erase(it);
+    }
+    std::vector<PairKey> entered;
+    for (const auto& [key, contact] : now)
+        if (contacts_.emplace(key, contact).second) entered.push_back(key);
+
+    for (const Contact& c : separated) SendExitToBoth(world, c);
+    for (const PairKey& key : entered) DeliverWhileTouching(world, key, Phase::Enter);
+    for (const auto& entry : now) DeliverWhileTouching(world, entry.first, Phase::Stay);
+}
+
+void Physics2D::OnSceneUnloading(World& world, int sceneHandle) {
+    auto leaving = [sceneHandle](const Ref<Collider2D>& c) {
+        return !c || c->gameObject()->sceneHandle() == sceneHandle;
+    };
+    std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> survivors;  // (survivor, leaver)
+    for (auto it = contacts_.begin(); it != contacts_.end();) {
+        const Contact& c = it->second;
+        bool aLeaves = leaving(c.a), bLeaves = leaving(c.b);
+        if (!aLeaves && !bLeaves) {
+            ++it;
+            continue;
+        }
+        if (!aLeaves) survivors.emplace_back(c.a, c.b);
+        if (!bLeaves) survivors.emplace_back(c.b, c.a);
+        it = contacts_.erase(it);
+    }
+    for (const auto& [survivor, leaver] : survivors) Send(world, survivor, leaver, Phase::Exit, nullptr);
+}
+
+void Physics2D::DeliverWhileTouching(World& world, const PairKey& key, Phase phase) {
+    auto it = contacts_.find(key);
+    if (it == contacts_.end()) return;
+    Contact c = it->second;  // callbacks may end the contact and erase the entry
+    Send(world, c.a, c.b, phase, &key);
+    Send(world, c.b, c.a, phase, &key);
+}
+
+void Physics2D::SendExitToBoth(World& world, const Contact& contact) {
+    Send(world, contact.a, contact.b, Phase::Exit, nullptr);
+    Send(world, contact.b, contact.a, Phase::Exit, nullptr);
+}
+
+void Physics2D::Send(World& world, const Ref<Collider2D>& self, const Ref<Collider2D>& other, Phase phase,
+                     const PairKey* key) {
+    if (!self || !other) return;
+    std::vector<Ref<Component>> receivers;
+    for (Component* c : self->gameObject()->GetComponents<Component>()) receivers.emplace_back(c);
+    const char* what = NameOf(static_cast<int>(phase));
+    for (const Ref<Component>& receiver : receivers) {
+        if (key && !contacts_.contains(*key)) return;
+        Component* target = receiver.get();
+        Collider2D* otherCollider = other.get();
+        if (!target || !otherCollider) continue;
+        world.Guard(target, what, [&] {
+            switch (phase) {
+                case Phase::Enter:
+                    target->OnTriggerEnter2D(otherCollider);
+                    break;
+                case Phase::Stay:
+                    target->OnTriggerStay2D(otherCollider);
+                    break;
+                case Phase::Exit:
+                    target->OnTriggerExit2D(otherCollider);
+                    break;
+            }
+        });
+    }
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPoint(Vec2 world) const {
+    std::vector<Collider2D*> out;
+    for (const auto& r : colliders_) {
+        Collider2D* c = r.get();
+        if (c && c->isActiveAndEnabled() && c->OverlapPoint(world)) out.push_back(c);
+    }
+    return out;
+}
+
+Collider2D* Physics2D::PickTopmost(Vec2 world) const {
+    Collider2D* best = nullptr;
+    FrontRank bestRank;
+    for (Collider2D* c : OverlapPoint(world)) {
+        FrontRank rank = RankOf(c);
+        if (!best || bestRank < rank) {
+            best = c;
+            bestRank = rank;
+        }
+    }
+    return best;
+}
+
+bool Physics2D::IsTouching(const Collider2D* a, const Collider2D* b) const {
+    return a && b && contacts_.contains(KeyOf(a, b));
+}
+
+}  // namespace engine
