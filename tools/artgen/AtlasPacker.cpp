@@ -16,6 +16,79 @@ int roundUp(int v, int step) {
 }
 }  // namespace
 
+namespace {
+
+// Bottom-left skyline: the page's filled area is a run of horizontal segments; each sprite goes
+// where its top edge ends lowest.
+class Skyline {
+  public:
+    explicit Skyline(int size) : size_(size), segments_{{0, 0, size}} {}
+
+    bool place(int w, int h, int& outX, int& outY) {
+        int bestY = size_ + 1, bestX = 0;
+        size_t bestIndex = segments_.size();
+        for (size_t i = 0; i < segments_.size(); ++i) {
+            int x = segments_[i].x;
+            if (x + w > size_) break;
+            int y = 0, covered = 0;
+            for (size_t j = i; j < segments_.size() && covered < w; ++j) {
+                y = std::max(y, segments_[j].y);
+                covered = segments_[j].x + segments_[j].w - x;
+            }
+            if (y + h <= size_ && y < bestY) {
+                bestY = y;
+                bestX = x;
+                bestIndex = i;
+            }
+        }
+        if (bestIndex == segments_.size()) return false;
+        insert(bestIndex, bestX, bestY + h, w);
+        outX = bestX;
+        outY = bestY;
+        usedW_ = std::max(usedW_, bestX + w);
+        usedH_ = std::max(usedH_, bestY + h);
+        return true;
+    }
+    int usedWidth() const { return usedW_; }
+    int usedHeight() const { return usedH_; }
+
+  private:
+    struct Segment {
+        int x, y, w;
+    };
+
+    void insert(size_t index, int x, int y, int w) {
+        segments_.insert(segments_.begin() + index, Segment{x, y, w});
+        int end = x + w;
+        for (size_t j = index + 1; j < segments_.size();) {
+            Segment& s = segments_[j];
+            if (s.x >= end) break;
+            int shrink = end - s.x;
+            if (shrink >= s.w) {
+                segments_.erase(segments_.begin() + j);
+                continue;
+            }
+            s.x += shrink;
+            s.w -= shrink;
+            break;
+        }
+        for (size_t j = 0; j + 1 < segments_.size();) {
+            if (segments_[j].y == segments_[j + 1].y) {
+                segments_[j].w += segments_[j + 1].w;
+                segments_.erase(segments_.begin() + j + 1);
+            } else {
+                ++j;
+            }
+        }
+    }
+
+    int size_;
+    std::vector<Segment> segments_;
+    int usedW_ = 0, usedH_ = 0;
+};
+
+}  // namespace
+
 std::vector<AtlasPacker::Placement> AtlasPacker::layout(std::vector<std::pair<int, int>>& pageSizes) const {
     std::vector<size_t> order(sprites_.size());
     std::iota(order.begin(), order.end(), 0);
@@ -28,29 +101,25 @@ std::vector<AtlasPacker::Placement> AtlasPacker::layout(std::vector<std::pair<in
     });
 
     std::vector<Placement> placements;
-    int page = 0, x = 0, y = 0, shelf = 0, usedW = 0;
-    pageSizes.clear();
-    auto closePage = [&]() { pageSizes.emplace_back(roundUp(usedW, 16), roundUp(y + shelf, 16)); };
+    std::vector<Skyline> pages;
     for (size_t i : order) {
         int cw = sprites_[i].image.width() + 2 * padding_;
         int ch = sprites_[i].image.height() + 2 * padding_;
         if (cw > maxSize_ || ch > maxSize_) throw std::runtime_error("sprite too large: " + sprites_[i].name);
-        if (x + cw > maxSize_) {
-            x = 0;
-            y += shelf;
-            shelf = 0;
+        int x = 0, y = 0;
+        size_t page = 0;
+        // Earlier pages are tried first so small sprites fill the gaps the big ones left.
+        while (page < pages.size() && !pages[page].place(cw, ch, x, y)) ++page;
+        if (page == pages.size()) {
+            pages.emplace_back(maxSize_);
+            pages.back().place(cw, ch, x, y);
         }
-        if (y + ch > maxSize_) {
-            closePage();
-            ++page;
-            x = y = shelf = usedW = 0;
-        }
-        placements.push_back({i, page, x + padding_, y + padding_});
-        x += cw;
-        usedW = std::max(usedW, x);
-        shelf = std::max(shelf, ch);
+        placements.push_back({i, int(page), x + padding_, y + padding_});
     }
-    closePage();
+    pageSizes.clear();
+    for (const Skyline& page : pages) {
+        pageSizes.emplace_back(roundUp(page.usedWidth(), 16), roundUp(page.usedHeight(), 16));
+    }
     return placements;
 }
 

@@ -20,7 +20,7 @@ struct AtlasSummary {
     int sprites = 0;
 };
 
-// Shelf packer: tallest sprites first, rows left to right, a new atlas when a page is full.
+// Skyline packer: tallest sprites first, each at the lowest free spot, a new atlas when a page is full.
 // Each sprite's edge pixels are extruded into its padding so stretched and filtered edges stay clean.
 class AtlasPacker {
   public:

@@ -7,11 +7,11 @@ namespace artgen {
 
 namespace {
 constexpr int kColumns = 10;
-constexpr int kCell = 110;
+constexpr int kCell = 96;
 constexpr int kTopPerRow = 15;
-constexpr int kTopCellW = 73;
-constexpr int kTopCellH = 52;
-constexpr int kBlockHeight = 3 * kCell + 2 * kTopCellH + 2 * kTopCellH + 16;
+constexpr int kTopCellW = 64;
+constexpr int kTopCellH = 46;
+constexpr int kBlockHeight = 3 * kCell + 2 * kTopCellH + 12;
 
 const Color kBackdrops[] = {Color::hex(0xcdeec0), Color::hex(0xf6dcc0), Color::hex(0xc4e4f8)};
 
@@ -39,13 +39,11 @@ Canvas ContactSheet::pieces() {
         for (int level = 0; level < kPieceLevels; ++level) {
             PieceStyle s = makePieceStyle(theme, level);
             Canvas board = PieceArt::board(s);
-            drawScaled(sheet, board, (level % kColumns) * kCell, y0 + (level / kColumns) * kCell, 0.5);
+            drawScaled(sheet, board, (level % kColumns) * kCell, y0 + (level / kColumns) * kCell,
+                       double(kCell) / PieceArt::kBoardSize);
             Canvas top = PieceArt::top(s);
-            drawScaled(sheet, top, (level % kTopPerRow) * kTopCellW,
-                       y0 + 3 * kCell + (level / kTopPerRow) * kTopCellH, 0.5);
-            Canvas badge = PieceArt::badge(s);
-            drawScaled(sheet, badge, (level % kTopPerRow) * kTopCellW + 12,
-                       y0 + 3 * kCell + 2 * kTopCellH + (level / kTopPerRow) * kTopCellH, 0.5);
+            drawScaled(sheet, top, (level % kTopPerRow) * kTopCellW + 2,
+                       y0 + 3 * kCell + (level / kTopPerRow) * kTopCellH, 0.43);
         }
         ++t;
     }

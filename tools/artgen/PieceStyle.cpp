@@ -60,6 +60,8 @@ PieceStyle makePieceStyle(Theme theme, int level) {
     s.level = level;
     s.progress = level / double(kPieceLevels - 1);
     s.variant = level % 5;
+    // The top dinosaur is the king of them all: it stands tall rather than crouching in armour.
+    if (theme == Theme::Dinosaurs && level == kPieceLevels - 1) s.variant = 0;
     s.pattern = (level / 5 + level) % 3;
     s.size = 0.70 + 0.24 * s.progress;
     s.seed = static_cast<uint64_t>(theme) * 1000 + level + 17;

@@ -19,9 +19,19 @@ int usage() {
     return 2;
 }
 
+// A previous run may have needed more pages; a stale page would only confuse whoever looks.
+void removeOldAtlases(const std::string& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind("atlas", 0) == 0 && entry.path().extension() == ".png")
+            std::filesystem::remove(entry.path());
+    }
+}
+
 int writeAtlases(const std::string& dir) {
     auto start = std::chrono::steady_clock::now();
     std::filesystem::create_directories(dir);
+    removeOldAtlases(dir);
     artgen::AtlasPacker packer;
     size_t count = 0;
     for (auto& sprite : artgen::SpriteCatalog::build()) {
