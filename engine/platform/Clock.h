@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/platform/DateTime.h"
+
+namespace engine {
+
+// The wall clock game code asks for "now". Never read the OS clock elsewhere:
+// headless runs swap in a virtual clock so time away can be tested.
+//
+// Real mode reads the system clock and the machine's time zone. Virtual mode
+// starts at a given instant, with a fixed UTC offset, and moves only when
+// Advance is called: the app advances it by each frame's real time, the driver's
+// `clock +SECONDS` jumps it.
+class Clock {
+  public:
+    static void UseRealClock();
+    static void UseVirtualClock(DateTime startUtc, int utcOffsetSeconds = 0);
+    static bool IsVirtual();
+    // Moves the virtual clock on; a real clock follows the system and ignores this.
+    static void Advance(double seconds);
+    static void SetVirtualUtcOffset(int seconds);
+
+    static DateTime UtcNow();
+    static DateTime LocalNow();
+    // The corrected clock: local time, corrected for changes the user makes to the
+    // device clock. A desktop has no such correction, so it equals LocalNow.
+    static DateTime CorrectedNow();
+
+    // The local offset from UTC in seconds in force at a UTC instant.
+    static int UtcOffsetSecondsAt(DateTime utc);
+    static DateTime ToLocal(DateTime utc);
+    static DateTime ToUtc(DateTime local);
+};
+
+}  // namespace engine

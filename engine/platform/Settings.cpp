@@ -1,0 +1,136 @@
+#include "engine/platform/Settings.h"
+
+#include <climits>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Json.h"
+
+namespace engine {
+
+namespace {
+
+struct Store {
+    std::string path;
+    OrderedJson values = OrderedJson::object();
+    bool dirty = false;
+};
+
+Store& TheStore() {
+    static Store store;
+    return store;
+}
+
+std::string FreeCorruptPath(const std::string& path) {
+    std::string candidate = path + ".corrupt";
+    for (int n = 1; FileSystem::Exists(candidate); ++n) candidate = path + ".corrupt." + std::to_string(n);
+    return candidate;
+}
+
+void KeepAside(const std::string& path, const std::string& reason) {
+    const std::string aside = FreeCorruptPath(path);
+    if (FileSystem::Move(path, aside))
+        Log::Warning("Settings: " + reason + "; starting with empty settings, the old file is kept as '" +
+                     aside + "'");
+    else
+        Log::Warning("Settings: " + reason +
+                     "; starting with empty settings, the old file could not be moved");
+}
+
+OrderedJson LoadFile(const std::string& path) {
+    if (!FileSystem::Exists(path)) return OrderedJson::object();
+    std::optional<std::string> text = FileSystem::ReadAllText(path);
+    if (!text) {
+        KeepAside(path, "'" + path + "' cannot be read");
+        return OrderedJson::object();
+    }
+    JsonParseResult parsed = Json::Parse(*text);
+    if (!parsed.ok() || !parsed.value->is_object()) {
+        KeepAside(path, "'" + path + "' is corrupt (" + (parsed.ok() ? "not an object" : parsed.error) + ")");
+        return OrderedJson::object();
+    }
+    return std::move(*parsed.value);
+}
+
+const OrderedJson* Find(const std::string& key) {
+    const OrderedJson& values = TheStore().values;
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &*it;
+}
+
+void Put(const std::string& key, OrderedJson value) {
+    Store& store = TheStore();
+    store.values[key] = std::move(value);
+    store.dirty = true;
+}
+
+}  // namespace
+
+void Settings::Open(const std::string& dataDir) {
+    Store& store = TheStore();
+    store.path = dataDir + "/" + kFileName;
+    store.values = LoadFile(store.path);
+    store.dirty = false;
+}
+
+std::string Settings::FilePath() {
+    return TheStore().path;
+}
+
+int32_t Settings::GetInt(const std::string& key, int32_t defaultValue) {
+    const OrderedJson* value = Find(key);
+    if (!value || !value->is_number_integer()) return defaultValue;
+    const int64_t wide = value->get<int64_t>();
+    return wide >= INT32_MIN && wide <= INT32_MAX ? static_cast<int32_t>(wide) : defaultValue;
+}
+
+void Settings::SetInt(const std::string& key, int32_t value) {
+    Put(key, value);
+}
+
+float Settings::GetFloat(const std::string& key, float defaultValue) {
+    const OrderedJson* value = Find(key);
+    return value && value->is_number_float() ? value->get<float>() : defaultValue;
+}
+
+void Settings::SetFloat(const std::string& key, float value) {
+    Put(key, static_cast<double>(value));
+}
+
+std::string Settings::GetString(const std::string& key, const std::string& defaultValue) {
+    const OrderedJson* value = Find(key);
+    return value && value->is_string() ? value->get<std::string>() : defaultValue;
+}
+
+void Settings::SetString(const std::string& key, const std::string& value) {
+    Put(key, value);
+}
+
+bool Settings::HasKey(const std::string& key) {
+    return Find(key) != nullptr;
+}
+
+void Settings::DeleteKey(const std::string& key) {
+    if (TheStore().values.erase(key) > 0) TheStore().dirty = true;
+}
+
+void Settings::DeleteAll() {
+    TheStore().values = OrderedJson::object();
+    TheStore().dirty = true;
+}
+
+bool Settings::Save() {
+    Store& store = TheStore();
+    if (store.path.empty() || !store.dirty) return true;
+    FileSystem::CreateDirectories(std::filesystem::path(store.path).parent_path().string());
+    if (!FileSystem::WriteAllTextAtomic(store.path, Json::Pretty(store.values))) return false;
+    store.dirty = false;
+    return true;
+}
+
+std::string Settings::DumpJson() {
+    return Json::Compact(TheStore().values);
+}
+
+}  // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/platform/Json.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+struct SpotRow {
+    int spotId = -1;
+    std::string label = "none";
+    float income = 1.5f;
+    std::vector<int> levels{1, 2};
+    MD_JSON_RECORD(SpotRow, spotId, label, income, levels)
+};
+
+struct Board {
+    std::string name;
+    SpotRow first;
+    MD_JSON_RECORD(Board, name, first)
+};
+
+}  // namespace
+
+TEST(Json, MissingKeysKeepTheirDefaults) {
+    JsonParseResult parsed = Json::Parse(R"({"label": "A2", "unknown": 5})");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    std::optional<SpotRow> row = Json::To<SpotRow>(*parsed.value);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->label, "A2");
+    EXPECT_EQ(row->spotId, -1);
+    EXPECT_FLOAT_EQ(row->income, 1.5f);
+    EXPECT_EQ(row->levels, (std::vector<int>{1, 2}));
+}
+
+TEST(Json, KeysAreWrittenInDeclarationOrderWithFourSpaceIndents) {
+    SpotRow row;
+    row.spotId = 3;
+    EXPECT_EQ(Json::Pretty(Json::From(row)),
+              "{\n"
+              "    \"spotId\": 3,\n"
+              "    \"label\": \"none\",\n"
+              "    \"income\": 1.5,\n"
+              "    \"levels\": [\n"
+              "        1,\n"
+              "        2\n"
+              "    ]\n"
+              "}");
+}
+
+TEST(Json, NestedRecordsRoundTrip) {
+    Board board{"Main", SpotRow{4, "x", 2.0f, {}}};
+    JsonParseResult parsed = Json::Parse(Json::Pretty(Json::From(board)));
+    ASSERT_TRUE(parsed.ok());
+    std::optional<Board> back = Json::To<Board>(*parsed.value);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->name, "Main");
+    EXPECT_EQ(back->first.spotId, 4);
+    EXPECT_TRUE(back->first.levels.empty());
+}
+
+TEST(Json, ParseAcceptsAnyWhitespaceAndAByteOrderMark) {
+    EXPECT_TRUE(Json::Parse("\xEF\xBB\xBF \r\n\t{ \"a\" :\n\t1 }\r\n  ").ok());
+}
+
+TEST(Json, BadTextIsAnErrorNotAnException) {
+    for (const char* text : {"", "{", "{\"a\": }", "[1, 2] x", "nul"}) {
+        JsonParseResult parsed = Json::Parse(text);
+        EXPECT_FALSE(parsed.ok()) << text;
+        EXPECT_FALSE(parsed.error.empty()) << text;
+    }
+}
+
+TEST(Json, WrongShapeIsAnErrorNotAnException) {
+    std::string error;
+    EXPECT_FALSE(Json::To<SpotRow>(OrderedJson::parse(R"({"spotId": "three"})"), &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Json::To<SpotRow>(OrderedJson::parse("[1]"), &error));
+}
+
+TEST(Json, InvalidUtf8IsReplacedWhenPrinting) {
+    OrderedJson value = {{"name", std::string("bad \xFF byte")}};
+    EXPECT_NO_THROW(Json::Pretty(value));
+}
