@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Sorting.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
