@@ -1,6 +1,9 @@
 #include "game/persistence/EncryptionHelper.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "game/BuildSettings.h"
 #include "game/persistence/Base64.h"
@@ -21,8 +24,18 @@ EncryptionHelper::KeyAndIv EncryptionHelper::DeriveKeyAndIv(const SaveSecret& se
     return result;
 }
 
+const EncryptionHelper::KeyAndIv& EncryptionHelper::CachedKeyAndIv(const SaveSecret& secret) {
+    static std::mutex mutex;
+    static std::map<std::pair<std::string, std::string>, KeyAndIv> cache;
+    const std::lock_guard lock(mutex);
+    auto key = std::make_pair(std::string(secret.password), std::string(secret.salt));
+    auto found = cache.find(key);
+    if (found == cache.end()) found = cache.emplace(std::move(key), DeriveKeyAndIv(secret)).first;
+    return found->second;
+}
+
 std::string EncryptionHelper::Encrypt(std::string_view clearText, const SaveSecret& secret) {
-    const KeyAndIv keyAndIv = DeriveKeyAndIv(secret);
+    const KeyAndIv& keyAndIv = CachedKeyAndIv(secret);
     return Base64::Encode(AesCbcCipher::Encrypt(Utf16Text::ToUtf16Le(clearText), keyAndIv.key, keyAndIv.iv));
 }
 
@@ -31,7 +44,7 @@ CodecResult<std::string> EncryptionHelper::Decrypt(std::string_view cipherText, 
     std::replace(text.begin(), text.end(), ' ', '+');
     auto cipher = Base64::Decode(text);
     if (!cipher) return cipher.FailAs<std::string>("cipher text is not Base64");
-    const KeyAndIv keyAndIv = DeriveKeyAndIv(secret);
+    const KeyAndIv& keyAndIv = CachedKeyAndIv(secret);
     auto clear = AesCbcCipher::Decrypt(cipher.value(), keyAndIv.key, keyAndIv.iv);
     if (!clear) return clear.FailAs<std::string>("cannot decipher");
     auto result = Utf16Text::FromUtf16Le(clear.value());

@@ -15,7 +15,7 @@ struct SaveSecret {
 };
 
 // The cipher shared by every save file: UTF-16LE text, AES-256-CBC with a key
-// and IV derived afresh on every call, Base64 on the outside.
+// and IV derived from the secret, Base64 on the outside.
 class EncryptionHelper {
   public:
     static constexpr int kIterations = 1000;
@@ -27,6 +27,11 @@ class EncryptionHelper {
 
     // One 48-byte PBKDF2-HMAC-SHA1 stream: the first 32 bytes key, the next 16 IV.
     static KeyAndIv DeriveKeyAndIv(const SaveSecret& secret);
+
+    // The derivation costs about a millisecond and its result depends on the
+    // secret alone, so it is done once per secret for the life of the process.
+    // The files are the same as with a fresh derivation on every call.
+    static const KeyAndIv& CachedKeyAndIv(const SaveSecret& secret);
 
     static std::string Encrypt(std::string_view clearText,
                                const SaveSecret& secret = SaveSecret::FromBuildSettings());

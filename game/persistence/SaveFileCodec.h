@@ -8,7 +8,7 @@
 #include "game/persistence/SaveFileKind.h"
 
 // Turns a record's JSON text into the text of its save file and back, with the
-// steps each kind of file takes. Nothing is cached: every call derives its key.
+// steps each kind of file takes.
 class SaveFileCodec {
   public:
     static std::string Encode(SaveFileKind kind, std::string_view json,

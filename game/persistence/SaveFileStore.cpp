@@ -1,10 +1,57 @@
 #include "game/persistence/SaveFileStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+bool WriteFully(int fd, std::string_view text) {
+    size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Creates or truncates `path`, writes `text` and waits until it is on the disk.
+CodecResult<bool> WriteAndSync(const fs::path& path, std::string_view text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return CodecResult<bool>::Fail("cannot write " + path.string() + ": " + ErrnoText());
+    const bool written = WriteFully(fd, text) && ::fsync(fd) == 0;
+    const std::string reason = written ? "" : ErrnoText();
+    const bool closed = ::close(fd) == 0;
+    if (!written) return CodecResult<bool>::Fail("cannot write " + path.string() + ": " + reason);
+    if (!closed) return CodecResult<bool>::Fail("cannot write " + path.string() + ": " + ErrnoText());
+    return CodecResult<bool>::Ok(true);
+}
+
+// Makes the rename itself survive a power cut; failing here weakens only that.
+void SyncFolderOf(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
 
 CodecResult<std::string> SaveFileStore::Read(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -22,18 +69,33 @@ fs::path SaveFileStore::TempPathOf(const fs::path& path) {
 
 CodecResult<bool> SaveFileStore::WriteReplacing(const fs::path& path, std::string_view text) {
     const fs::path temp = TempPathOf(path);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(text.data(), static_cast<std::streamsize>(text.size()));
-        out.close();
-        if (!out) return CodecResult<bool>::Fail("cannot write " + temp.string());
+    auto written = WriteAndSync(temp, text);
+    if (!written) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
+        return written;
     }
-    std::error_code error;
-    fs::remove(path, error);
-    if (error) return CodecResult<bool>::Fail("cannot delete " + path.string() + ": " + error.message());
-    fs::rename(temp, path, error);
-    if (error)
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        const std::string reason = ErrnoText();
+        std::error_code ignored;
+        fs::remove(temp, ignored);
         return CodecResult<bool>::Fail("cannot move " + temp.string() + " to " + path.string() + ": " +
-                                       error.message());
+                                       reason);
+    }
+    SyncFolderOf(path);
     return CodecResult<bool>::Ok(true);
+}
+
+CodecResult<fs::path> SaveFileStore::KeepAside(const fs::path& path) {
+    for (int n = 1; n < 10000; ++n) {
+        fs::path aside = path;
+        aside += ".unreadable-" + std::to_string(n);
+        std::error_code error;
+        if (fs::exists(aside, error)) continue;
+        fs::rename(path, aside, error);
+        if (error)
+            return CodecResult<fs::path>::Fail("cannot move " + path.string() + " aside: " + error.message());
+        return CodecResult<fs::path>::Ok(aside);
+    }
+    return CodecResult<fs::path>::Fail("no free name to keep " + path.string() + " aside");
 }

@@ -10,10 +10,17 @@ class SaveFileStore {
   public:
     static CodecResult<std::string> Read(const std::filesystem::path& path);
 
-    // Writes path + ".temp", deletes path, then moves the ".temp" file into place.
-    // A failure before the delete leaves the old file untouched. The text is
-    // written byte for byte (UTF-8, no byte-order mark).
+    // Writes path + ".temp", flushes it to disk, then renames it over path and
+    // flushes the folder. The rename replaces the old file in one step, so at
+    // every moment path holds either the old text or the new one: a crash or a
+    // failure part-way never leaves the data only in the ".temp" file, which no
+    // loader reads. The text is written byte for byte (UTF-8, no byte-order mark).
     static CodecResult<bool> WriteReplacing(const std::filesystem::path& path, std::string_view text);
 
     static std::filesystem::path TempPathOf(const std::filesystem::path& path);
+
+    // Renames a file that could not be read to path + ".unreadable-<n>" (the first
+    // n not yet taken) so that a fresh save cannot overwrite it. Returns the new
+    // path, or the failure.
+    static CodecResult<std::filesystem::path> KeepAside(const std::filesystem::path& path);
 };

@@ -1,0 +1,6 @@
+#include "game/economy/Earnings.h"
+
+Earnings::Earnings(double totalIdleSeconds, double totalActiveSeconds, float hyperModeTime)
+    : totalIdleSeconds(totalIdleSeconds),
+      totalActiveSeconds(totalActiveSeconds),
+      hyperModeTime(hyperModeTime) {}
