@@ -22,16 +22,33 @@ struct FrontRank {
     }
 };
 
+// Hidden parts (a disabled renderer) do not bring an object forward.
+bool Counts(const Sortable* s) {
+    auto* c = dynamic_cast<const Component*>(s);
+    return !c || c->enabled();
+}
+
+void TakeFrontmost(const std::vector<Sortable*>& sortables, FrontRank& rank) {
+    for (const Sortable* s : sortables) {
+        if (!Counts(s)) continue;
+        SortKey k = s->sortKey();
+        if (!rank.sorted || rank.key < k) rank.key = k;
+        rank.sorted = true;
+    }
+}
+
+// The collider's own object decides; failing that its visible children (a piece
+// whose picture sits on a child object), failing that the nearest parent that
+// is drawn (a hit area below a sprite).
 FrontRank RankOf(const Collider2D* collider) {
     FrontRank rank;
-    rank.objectId = collider->gameObject()->InstanceId();
-    for (const Transform* t = collider->transform(); t; t = t->parent()) {
-        for (Sortable* s : t->gameObject()->GetComponents<Sortable>()) {
-            SortKey k = s->sortKey();
-            if (!rank.sorted || rank.key < k) rank.key = k;
-            rank.sorted = true;
-        }
-        if (rank.sorted) break;
+    const GameObject* self = collider->gameObject();
+    rank.objectId = self->InstanceId();
+    TakeFrontmost(self->GetComponents<Sortable>(), rank);
+    if (!rank.sorted) TakeFrontmost(self->GetComponentsInChildren<Sortable>(), rank);
+    if (!rank.sorted) {
+        for (const Transform* t = self->transform()->parent(); t && !rank.sorted; t = t->parent())
+            TakeFrontmost(t->gameObject()->GetComponents<Sortable>(), rank);
     }
     return rank;
 }

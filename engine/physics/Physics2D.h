@@ -41,8 +41,10 @@ class Physics2D : public Subsystem {
     // Every enabled collider whose shape contains the point, in the order they were enabled.
     std::vector<Collider2D*> OverlapPoint(Vec2 world) const;
     // The collider under the point that is drawn in front: the highest sort key
-    // of a Sortable on its object or the nearest parent with one (none sorts
-    // behind everything); ties go to the most recently created object. Null if none.
+    // among the enabled Sortables of its object; failing that of the object's
+    // active children; failing that of the nearest parent that has one. Objects
+    // with none sort behind everything; ties go to the most recently created
+    // object. Null if nothing is under the point.
     Collider2D* PickTopmost(Vec2 world) const;
     // Whether the two are in contact as of the last contact pass.
     bool IsTouching(const Collider2D* a, const Collider2D* b) const;

@@ -339,4 +339,30 @@ TEST_F(PickTest, OnlyEnabledCollidersUnderThePointCount) {
     EXPECT_TRUE(world.Get<Physics2D>().OverlapPoint({0.5f, 0.5f}).size() == 1u) << "edges count as inside";
 }
 
+TEST_F(PickTest, APictureOnAChildObjectCountsBeforeTheParent) {
+    // The board is drawn behind everything; the piece's picture sits on a child of the piece.
+    GameObject* board = world.Create("Board");
+    board->AddComponent<TestSprite>()->key = {SortingLayers::IndexOf("Background"), 0};
+    GameObject* car = world.Create("Car", board->transform());
+    Collider2D* carHit = car->AddComponent<BoxCollider2D>();
+    GameObject* picture = world.Create("Picture", car->transform());
+    picture->AddComponent<TestSprite>()->key = {SortingLayers::IndexOf("Foreground"), 0};
+    GameObject* spot = world.Create("Spot", board->transform());
+    spot->AddComponent<BoxCollider2D>();
+    spot->AddComponent<TestSprite>()->key = {SortingLayers::IndexOf("Default"), 0};
+    EXPECT_EQ(Pick(), carHit);
+    picture->SetActive(false);  // a hidden picture no longer lifts the piece: it falls back to the board
+    EXPECT_EQ(Pick(), spot->GetComponent<Collider2D>());
+}
+
+TEST_F(PickTest, DisabledSortablesDoNotLiftAnObject) {
+    Collider2D* spot = Piece("Spot", "Default", 0);
+    GameObject* wrapped = world.Create("Wrapped");
+    wrapped->AddComponent<BoxCollider2D>();
+    auto* wrapping = wrapped->AddComponent<TestSprite>();
+    wrapping->key = {SortingLayers::IndexOf("Effects"), 0};
+    wrapping->enabled(false);
+    EXPECT_EQ(Pick(), spot);
+}
+
 }  // namespace
