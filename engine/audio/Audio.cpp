@@ -1,0 +1,308 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/audio/AudioSubsystem.h"
+#include "engine/audio/SampleResampler.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMixChannels = 32;
+constexpr size_t kMaxVariants = 256;
+
+struct Sound {
+    std::string path;
+    Mix_Chunk* chunk = nullptr;  // null while silent
+};
+
+struct AudioState {
+    bool initialised = false;
+    bool deviceOpen = false;
+    bool sdlAudioStarted = false;
+    int frequency = 44100;
+    int channels = 2;
+    bool sixteenBit = true;
+    bool muted = false;
+    bool closed = false;
+    bool musicPaused = false;
+    std::string currentMusic;
+    Mix_Music* music = nullptr;
+    std::map<std::string, Sound> sounds;
+    // Pitched or shortened copies, made once per (sound, pitch, start).
+    std::map<std::string, Mix_Chunk*> variants;
+    std::set<std::string> warnedUnknown;
+    long long playCount = 0;
+    std::string lastPlayed;
+};
+
+AudioState& State() {
+    static AudioState state;
+    return state;
+}
+
+void FreeVariants() {
+    for (auto& [key, chunk] : State().variants) Mix_FreeChunk(chunk);
+    State().variants.clear();
+}
+
+void FreeMusic() {
+    if (State().music) Mix_FreeMusic(State().music);
+    State().music = nullptr;
+}
+
+// A chunk owning a copy of `samples`, freed by Mix_FreeChunk.
+Mix_Chunk* MakeChunk(const std::vector<int16_t>& samples) {
+    const Uint32 bytes = static_cast<Uint32>(samples.size() * sizeof(int16_t));
+    auto* buffer = static_cast<Uint8*>(SDL_malloc(bytes));
+    auto* chunk = static_cast<Mix_Chunk*>(SDL_malloc(sizeof(Mix_Chunk)));
+    if (!buffer || !chunk) {
+        SDL_free(buffer);
+        SDL_free(chunk);
+        return nullptr;
+    }
+    std::memcpy(buffer, samples.data(), bytes);
+    chunk->allocated = 1;
+    chunk->abuf = buffer;
+    chunk->alen = bytes;
+    chunk->volume = MIX_MAX_VOLUME;
+    return chunk;
+}
+
+std::string VariantKey(const std::string& name, float pitch, float startTimeSeconds) {
+    return name + "|" + std::to_string(std::lround(pitch * 100)) + "|" +
+           std::to_string(std::lround(startTimeSeconds * 1000));
+}
+
+// The chunk to play for these settings; null when there is nothing to hear.
+Mix_Chunk* ChunkFor(const std::string& name, Mix_Chunk* original, float pitch, float startTimeSeconds) {
+    AudioState& state = State();
+    const bool plain = std::fabs(pitch - 1) < 0.005f && startTimeSeconds <= 0;
+    if (plain || !state.sixteenBit) return original;  // other mixer formats play unpitched
+    const std::string key = VariantKey(name, pitch, startTimeSeconds);
+    if (auto it = state.variants.find(key); it != state.variants.end()) return it->second;
+    if (state.variants.size() >= kMaxVariants) FreeVariants();
+    const size_t frameBytes = sizeof(int16_t) * size_t(state.channels);
+    const size_t frames = original->alen / frameBytes;
+    const size_t startFrame = static_cast<size_t>(std::max(0.0f, startTimeSeconds) * float(state.frequency));
+    std::vector<int16_t> samples = SampleResampler::Resample(reinterpret_cast<const int16_t*>(original->abuf),
+                                                             frames, state.channels, pitch, startFrame);
+    if (samples.empty()) return nullptr;
+    Mix_Chunk* chunk = MakeChunk(samples);
+    if (chunk) state.variants[key] = chunk;
+    return chunk;
+}
+
+bool OpenDevice(std::string& why) {
+    AudioState& state = State();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        why = SDL_GetError();
+        return false;
+    }
+    state.sdlAudioStarted = true;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        why = Mix_GetError();
+        return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&state.frequency, &format, &state.channels);
+    state.sixteenBit = format == AUDIO_S16SYS;
+    Mix_AllocateChannels(kMixChannels);
+    return true;
+}
+
+void ApplyVolumes() {
+    if (!State().deviceOpen) return;
+    Mix_MasterVolume(State().muted ? 0 : MIX_MAX_VOLUME);
+    Mix_VolumeMusic(State().muted ? 0 : MIX_MAX_VOLUME);
+}
+
+}  // namespace
+
+bool Audio::Initialise() {
+    AudioState& state = State();
+    if (state.initialised) return state.deviceOpen;
+    state.initialised = true;
+    std::string why;
+    state.deviceOpen = OpenDevice(why);
+    if (state.deviceOpen) {
+        const char* driver = SDL_GetCurrentAudioDriver();
+        Log::Info(std::string("Audio: device open (driver ") + (driver ? driver : "?") + ", " +
+                  std::to_string(state.frequency) + " Hz)");
+        ApplyVolumes();
+    } else {
+        if (state.sdlAudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        state.sdlAudioStarted = false;
+        Log::Info("Audio: no audio device (" + why + "); running silent");
+    }
+    return state.deviceOpen;
+}
+
+void Audio::Shutdown() {
+    AudioState& state = State();
+    FreeVariants();
+    FreeMusic();
+    for (auto& [name, sound] : state.sounds)
+        if (sound.chunk) Mix_FreeChunk(sound.chunk);
+    if (state.deviceOpen) Mix_CloseAudio();
+    if (state.sdlAudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    state = AudioState{};
+}
+
+bool Audio::IsSilent() {
+    return !State().deviceOpen;
+}
+
+int Audio::LoadSounds(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) {
+        Log::Warning("Audio: sound folder '" + folder + "' does not exist");
+        return 0;
+    }
+    AudioState& state = State();
+    int loaded = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.path().extension() != ".wav") continue;
+        const std::string name = entry.path().stem().string();
+        Sound sound{entry.path().string(), nullptr};
+        if (state.deviceOpen) {
+            sound.chunk = Mix_LoadWAV(sound.path.c_str());
+            if (!sound.chunk) {
+                Log::Warning("Audio: cannot load '" + sound.path + "': " + Mix_GetError());
+                continue;
+            }
+        }
+        if (auto old = state.sounds.find(name); old != state.sounds.end() && old->second.chunk) {
+            FreeVariants();  // they were made from the chunk about to go
+            Mix_FreeChunk(old->second.chunk);
+        }
+        state.sounds[name] = sound;
+        state.warnedUnknown.erase(name);
+        ++loaded;
+    }
+    return loaded;
+}
+
+bool Audio::HasSound(const std::string& name) {
+    return State().sounds.count(name) > 0;
+}
+
+void Audio::Play(const std::string& name, float pitch, float volume, float delaySeconds,
+                 float startTimeSeconds) {
+    World* world = World::CurrentOrNull();
+    if (delaySeconds > 0 && world) {
+        const double at = world->time().realtimeSinceStartup + delaySeconds;
+        world->Get<AudioSubsystem>().Schedule(name, pitch, volume, at, startTimeSeconds);
+        return;
+    }
+    PlayNow(name, pitch, volume, startTimeSeconds);
+}
+
+void Audio::PlayNow(const std::string& name, float pitch, float volume, float startTimeSeconds) {
+    AudioState& state = State();
+    auto it = state.sounds.find(name);
+    if (it == state.sounds.end()) {
+        if (state.warnedUnknown.insert(name).second) Log::Warning("Audio: no sound named '" + name + "'");
+        return;
+    }
+    if (state.muted || state.closed) return;
+    ++state.playCount;
+    state.lastPlayed = name;
+    if (!it->second.chunk) return;  // silent
+    Mix_Chunk* chunk = ChunkFor(name, it->second.chunk, pitch, startTimeSeconds);
+    if (!chunk) return;
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0) return;  // every channel busy: this one is not heard
+    const float clamped = std::clamp(volume, 0.0f, 1.0f);
+    Mix_Volume(channel, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
+}
+
+void Audio::MuteAll() {
+    State().muted = true;
+    ApplyVolumes();
+}
+
+void Audio::UnmuteAll() {
+    State().muted = false;
+    ApplyVolumes();
+}
+
+bool Audio::IsMuted() {
+    return State().muted;
+}
+
+void Audio::CloseAudio() {
+    AudioState& state = State();
+    state.closed = true;
+    if (!state.deviceOpen) return;
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+}
+
+void Audio::ReopenAudio() {
+    AudioState& state = State();
+    state.closed = false;
+    if (!state.deviceOpen) return;
+    Mix_Resume(-1);
+    if (!state.musicPaused) Mix_ResumeMusic();
+}
+
+bool Audio::IsAudioClosed() {
+    return State().closed;
+}
+
+void Audio::PlayMusic(const std::string& name, bool loop) {
+    AudioState& state = State();
+    auto it = state.sounds.find(name);
+    if (it == state.sounds.end()) {
+        if (state.warnedUnknown.insert(name).second) Log::Warning("Audio: no music named '" + name + "'");
+        return;
+    }
+    state.currentMusic = name;
+    state.musicPaused = false;
+    if (!state.deviceOpen) return;
+    FreeMusic();
+    state.music = Mix_LoadMUS(it->second.path.c_str());
+    if (!state.music) {
+        Log::Warning("Audio: cannot stream '" + it->second.path + "': " + Mix_GetError());
+        return;
+    }
+    Mix_PlayMusic(state.music, loop ? -1 : 1);
+    if (state.closed) Mix_PauseMusic();
+}
+
+void Audio::PauseMusic() {
+    State().musicPaused = true;
+    if (State().deviceOpen) Mix_PauseMusic();
+}
+
+void Audio::ResumeMusic() {
+    State().musicPaused = false;
+    if (State().deviceOpen && !State().closed) Mix_ResumeMusic();
+}
+
+bool Audio::IsMusicPaused() {
+    return State().musicPaused;
+}
+const std::string& Audio::CurrentMusic() {
+    return State().currentMusic;
+}
+long long Audio::PlayCount() {
+    return State().playCount;
+}
+const std::string& Audio::LastPlayed() {
+    return State().lastPlayed;
+}
+
+}  // namespace engine
