@@ -1,0 +1,9 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::OnUiPointerClick(const UiPointerEvent&) {
+    if (IsInteractable() && isActiveAndEnabled()) onClick.Invoke();
+}
+
+}  // namespace engine

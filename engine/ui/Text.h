@@ -1,0 +1,73 @@
+#pragma once
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+// A text label drawn with SDL2_ttf inside its RectTransform.
+//
+// The text is rasterised white at fontSize x the renderer's pixel scale (crisp
+// on high-DPI screens) and tinted when drawn, so colour tweens, shadows and
+// outlines reuse one texture. The texture is kept per renderer and rebuilt only
+// when the text, size, style, font or wrap width changes.
+class Text : public Graphic {
+  public:
+    enum class Alignment {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight,
+    };
+    enum class Effect { None, Shadow, Outline };
+
+    std::string text;
+    int fontSize = 24;  // logical pixels
+    bool bold = false;
+    Alignment alignment = Alignment::MiddleCenter;
+    bool wrap = true;  // break lines to the rect's width; off lets them run over
+    float lineSpacing = 1;
+    // Shrinks the font (never below minSize) until the text fits the rect.
+    bool bestFit = false;
+    int minSize = 10;
+    Effect effect = Effect::None;
+    Color effectColor{0, 0, 0, 0.5f};
+    Vec2 effectDistance{1, -1};  // logical pixels, y up
+    // Empty: DejaVu Sans (Bold), or the CJK font when the text has CJK characters.
+    std::string fontPath;
+
+    Text();
+    ~Text() override;
+
+    void Draw(RenderContext& ctx, float groupAlpha) override;
+
+    // Call before an SDL renderer is destroyed: its textures go with it, and the
+    // labels must not touch them afterwards.
+    static void ForgetRenderer(SDL_Renderer* renderer);
+
+  private:
+    struct CachedTexture {
+        SDL_Renderer* renderer = nullptr;
+        std::string key;
+        SDL_Texture* texture = nullptr;
+        Vec2 logicalSize{};
+    };
+
+    CachedTexture* TextureFor(RenderContext& ctx, float wrapWidth, Vec2 box);
+    bool Rasterise(CachedTexture& entry, const std::string& font, int pixelSize, float pixelScale, int wrapPx,
+                   Vec2 box);
+    RectF BlockRect(Vec2 blockSize) const;
+    void DrawCopy(RenderContext& ctx, SDL_Texture* texture, RectF block, Vec2 offset, Color tint);
+
+    std::vector<CachedTexture> cache_;
+};
+
+}  // namespace engine

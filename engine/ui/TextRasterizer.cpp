@@ -1,0 +1,142 @@
+#include "engine/ui/TextRasterizer.h"
+
+#include <algorithm>
+
+#include "engine/ui/FontLibrary.h"
+
+namespace engine {
+namespace {
+
+int g_rasterizations = 0;
+
+int WidthOf(TTF_Font* font, const std::string& s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+size_t CodePointLength(unsigned char c) {
+    return c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+}
+
+// Break units: a space, one CJK character, or a run of anything else (a word).
+std::vector<std::string> Units(std::string_view text) {
+    std::vector<std::string> units;
+    std::string word;
+    auto flush = [&] {
+        if (!word.empty()) units.push_back(std::move(word));
+        word.clear();
+    };
+    for (size_t i = 0; i < text.size();) {
+        size_t n = std::min(CodePointLength(static_cast<unsigned char>(text[i])), text.size() - i);
+        std::string_view cp = text.substr(i, n);
+        i += n;
+        if (cp == " " || FontLibrary::ContainsCjk(cp)) {
+            flush();
+            units.emplace_back(cp);
+        } else {
+            word += cp;
+        }
+    }
+    flush();
+    return units;
+}
+
+void TrimTrailingSpaces(std::string& s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+}
+
+void WrapParagraph(TTF_Font* font, std::string_view paragraph, int wrap, std::vector<std::string>& out) {
+    std::string line;
+    auto pushLine = [&] {
+        TrimTrailingSpaces(line);
+        out.push_back(std::move(line));
+        line.clear();
+    };
+    for (std::string& unit : Units(paragraph)) {
+        if (line.empty() && unit == " ") continue;
+        if (line.empty() || WidthOf(font, line + unit) <= wrap) {
+            line += unit;
+        } else {
+            pushLine();
+            if (unit != " ") line = unit;
+        }
+        // A word wider than the whole line is cut between characters.
+        while (WidthOf(font, line) > wrap &&
+               line.size() > CodePointLength(static_cast<unsigned char>(line[0]))) {
+            size_t cut = 0;
+            for (size_t i = 0; i < line.size();) {
+                size_t n = CodePointLength(static_cast<unsigned char>(line[i]));
+                if (i > 0 && WidthOf(font, line.substr(0, i + n)) > wrap) break;
+                i += n;
+                cut = i;
+            }
+            if (cut == 0 || cut >= line.size()) break;
+            out.push_back(line.substr(0, cut));
+            line = line.substr(cut);
+        }
+    }
+    pushLine();
+}
+
+}  // namespace
+
+std::vector<std::string> TextRasterizer::BreakLines(TTF_Font* font, std::string_view text, int wrapWidthPx) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find('\n', start);
+        std::string_view paragraph =
+            text.substr(start, end == std::string_view::npos ? text.npos : end - start);
+        if (wrapWidthPx > 0 && font)
+            WrapParagraph(font, paragraph, wrapWidthPx, lines);
+        else
+            lines.emplace_back(paragraph);
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+SDL_Point TextRasterizer::Measure(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing) {
+    int width = 0;
+    for (const std::string& line : lines) width = std::max(width, WidthOf(font, line));
+    int step = std::max(1, static_cast<int>(TTF_FontLineSkip(font) * lineSpacing + 0.5f));
+    int height = lines.empty() ? 0 : step * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
+    return {width, height};
+}
+
+SDL_Surface* TextRasterizer::Render(TTF_Font* font, const std::vector<std::string>& lines, Align align,
+                                    float lineSpacing) {
+    ++g_rasterizations;
+    SDL_Point size = Measure(font, lines, lineSpacing);
+    if (size.x <= 0 || size.y <= 0) return nullptr;
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!block) return nullptr;
+    SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+    int step = std::max(1, static_cast<int>(TTF_FontLineSkip(font) * lineSpacing + 0.5f));
+    int y = 0;
+    for (const std::string& line : lines) {
+        if (!line.empty()) {
+            if (SDL_Surface* glyphs =
+                    TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+                int x = align == Align::Left     ? 0
+                        : align == Align::Center ? (size.x - glyphs->w) / 2
+                                                 : size.x - glyphs->w;
+                SDL_Rect dst{x, y, glyphs->w, glyphs->h};
+                // Copy, not blend: the block is transparent white, so the glyph alpha is what counts.
+                SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(glyphs, nullptr, block, &dst);
+                SDL_FreeSurface(glyphs);
+            }
+        }
+        y += step;
+    }
+    return block;
+}
+
+int TextRasterizer::rasterizations() {
+    return g_rasterizations;
+}
+
+}  // namespace engine

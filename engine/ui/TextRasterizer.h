@@ -1,0 +1,28 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Turns text into a white, alpha-blended surface (labels tint it when drawing,
+// so colour changes and shadows never need a new one). Lines break at '\n' and,
+// with a wrap width, between words and between CJK characters.
+class TextRasterizer {
+  public:
+    enum class Align { Left, Center, Right };
+
+    static std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int wrapWidthPx);
+    // Width and height in pixels of the lines stacked at `lineSpacing`.
+    static SDL_Point Measure(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing);
+    // Null when nothing visible comes out. Every call counts as one rasterisation.
+    static SDL_Surface* Render(TTF_Font* font, const std::vector<std::string>& lines, Align align,
+                               float lineSpacing);
+
+    static int rasterizations();
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Subsystem.h"
+#include "engine/render/RenderContext.h"
+
+namespace engine {
+
+class Canvas;
+class Component;
+class Graphic;
+class Transform;
+class UiPointerHandler;
+
+// Runs the UI: lays out every canvas, takes the pointer before the world does,
+// and draws the canvases above the world through the render system's overlay.
+//
+// Draw order: root canvases by sortingOrder (creation order breaks ties), each
+// tree depth first, parents before children, siblings in order. The pointer
+// tries the same list back to front and stops at the first raycast target
+// under it whose object is active, whose graphic is enabled and whose canvas
+// groups block raycasts with a visible alpha.
+class UiSystem : public Subsystem {
+  public:
+    enum class PointerPhase { Down, Drag, Up };
+
+    // Before input, so the pointer meets this frame's rects; drawing sits later in the frame.
+    int Order() const override { return -50; }
+    void PreUpdate(World& world) override;
+    void Render(World& world) override;
+
+    void Layout(World& world);
+    void Draw(RenderContext& ctx);
+
+    // True when the UI took the pointer: a press on a raycast target, and the
+    // drags and release that belong to it. Then the world must not see it.
+    bool HandlePointer(PointerPhase phase, Vec2 screen);
+    // The front-most raycast target under the point, or null.
+    Graphic* Raycast(Vec2 screen) const;
+    bool IsPointerOverUi(Vec2 screen) const { return Raycast(screen) != nullptr; }
+
+  private:
+    struct Item {
+        Ref<Graphic> graphic;
+        float alpha = 1;
+        bool blocksRaycasts = true;
+    };
+
+    void EnsureHooks(World& world);
+    void Collect(Transform* node, float alpha, bool blocks);
+    UiPointerHandler* HandlerFor(Graphic* hit, Component** owner) const;
+
+    std::vector<Item> items_;
+    bool laidOut_ = false;
+    bool hooked_ = false;
+    Ref<Component> pressed_;
+    bool pressConsumed_ = false;
+    Vec2 pressPosition_{};
+};
+
+}  // namespace engine
