@@ -9,6 +9,8 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/core/Log.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -98,4 +100,15 @@ CodecResult<fs::path> SaveFileStore::KeepAside(const fs::path& path) {
         return CodecResult<fs::path>::Ok(aside);
     }
     return CodecResult<fs::path>::Fail("no free name to keep " + path.string() + " aside");
+}
+
+void SaveFileStore::KeepUnreadable(const fs::path& path, const std::string& reason) {
+    auto aside = KeepAside(path);
+    if (aside) {
+        engine::Log::Error("Unreadable save file " + path.string() + " (" + reason + ") kept as " +
+                           aside.value().string() + "; starting from a fresh record");
+    } else {
+        engine::Log::Error("Unreadable save file " + path.string() + " (" + reason + "), and " +
+                           aside.error());
+    }
 }

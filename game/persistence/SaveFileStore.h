@@ -23,4 +23,8 @@ class SaveFileStore {
     // n not yet taken) so that a fresh save cannot overwrite it. Returns the new
     // path, or the failure.
     static CodecResult<std::filesystem::path> KeepAside(const std::filesystem::path& path);
+
+    // KeepAside for a file that could not be deciphered, decompressed or parsed,
+    // logged as an error with `reason`; the caller goes on as if there were no file.
+    static void KeepUnreadable(const std::filesystem::path& path, const std::string& reason);
 };

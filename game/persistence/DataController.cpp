@@ -1,0 +1,140 @@
+#include "game/persistence/DataController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Settings.h"
+#include "game/persistence/EncryptionHelper.h"
+#include "game/persistence/SaveFileCodec.h"
+#include "game/persistence/SaveFileStore.h"
+
+namespace {
+
+engine::Ref<DataController>& LiveInstance() {
+    static engine::Ref<DataController> instance;
+    return instance;
+}
+
+}  // namespace
+
+DataController* DataController::Instance() {
+    return LiveInstance().get();
+}
+
+bool DataController::DebugPanelPresent() {
+    engine::World* world = engine::World::CurrentOrNull();
+    return world && world->Find(kDebugPanelName) != nullptr;
+}
+
+void DataController::Awake() {
+    if (!LiveInstance()) LiveInstance() = this;
+    if (debug) ImportDevelopmentSave();
+    if (DebugPanelPresent()) {
+        doneLoading = true;
+        return;
+    }
+    data = GameData();
+    Load();
+}
+
+void DataController::ImportDevelopmentSave() {
+    auto text = engine::FileSystem::ReadAllText(applicationDataPath + saveFilePath);
+    if (!text) return;
+    engine::Log::Info("contents+++++++++++++" + *text);
+    engine::FileSystem::WriteAllText(engine::Application::persistentDataPath() + "/data.txt", *text);
+}
+
+std::string DataController::GetSavePath() const {
+    return "/data" + filenameSuffix + ".txt";
+}
+
+std::string DataController::FullSavePath() const {
+    return engine::Application::persistentDataPath() + GetSavePath();
+}
+
+std::optional<GameData> DataController::ReadRecord(std::string& ioError) {
+    const std::string path = FullSavePath();
+    if (!engine::FileSystem::Exists(path)) return std::nullopt;
+    auto text = SaveFileStore::Read(path);
+    if (!text) {
+        ioError = text.error();
+        return std::nullopt;
+    }
+    if (text.value().empty()) {
+        ioError = "Loaded save file is empty.";
+        return std::nullopt;
+    }
+    auto json = Decrypt(text.value());
+    if (!json) {
+        SaveFileStore::KeepUnreadable(path, json.error());
+        return std::nullopt;
+    }
+    std::string parseError;
+    auto record = GameData::FromJson(json.value(), &parseError);
+    if (!record) SaveFileStore::KeepUnreadable(path, "not a game record: " + parseError);
+    return record;
+}
+
+void DataController::Load() {
+    if (DebugPanelPresent()) return;
+    std::string ioError;
+    auto record = ReadRecord(ioError);
+    if (!ioError.empty()) engine::Log::Error("Error loading save file!:" + ioError);
+    if (record) {
+        data = std::move(*record);
+        if (host) {
+            data.LoadAllData(*host, racerIDs);
+        } else {
+            engine::Log::Error("DataController: no game is wired to restore " + GetSavePath() + " into");
+        }
+    }
+    doneLoading = true;
+}
+
+void DataController::Save() {
+    if (DebugPanelPresent()) return;
+    if (!host) {
+        // Writing an uncaptured record would replace the real save with defaults.
+        engine::Log::Error("DataController: no game is wired to capture; " + GetSavePath() +
+                           " left as it is");
+        return;
+    }
+    data.SetAllData(*host);
+    const std::string text = Encypt(data.ToJson());
+    auto written = SaveFileStore::WriteReplacing(FullSavePath(), text);
+    if (!written) engine::Log::Error("Error writing save file!:" + written.error());
+}
+
+void DataController::LoadOnlyTime() {
+    if (DebugPanelPresent()) return;
+    FirstLaunchCheck();
+    std::string ioError;
+    auto record = ReadRecord(ioError);
+    if (!ioError.empty()) engine::Log::Error("Error loading save file!:" + ioError);
+    if (!record) return;
+    data = std::move(*record);
+    if (host) data.LoadOnlyTime(*host, racerIDs);
+}
+
+void DataController::PrestigeEarningsCheck() {
+    if (host) data.PrestigeEarningsCheck(*host);
+}
+
+std::string DataController::Encypt(const std::string& text) {
+    firstLauch = false;
+    return EncryptionHelper::Encrypt(text);
+}
+
+void DataController::FirstLaunchCheck() {
+    if (!engine::Settings::HasKey(FirstLaunchKey)) firstLauch = true;
+    engine::Settings::SetInt(FirstLaunchKey, 0);
+}
+
+CodecResult<std::string> DataController::Decrypt(const std::string& text) {
+    FirstLaunchCheck();
+    // A first run takes the file as plain JSON. One that is not (the settings were
+    // lost while the save was kept) is still the player's enciphered save.
+    if (firstLauch && SaveFileCodec::LooksLikeJsonObject(text)) return CodecResult<std::string>::Ok(text);
+    return EncryptionHelper::Decrypt(text);
+}
