@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -22,13 +23,21 @@ void UiSystem::Render(World& world) {
     Layout(world);
 }
 
-// UI-HOOK: register Draw as the render system's overlay and HandlePointer as
-// the input system's UI handler here once engine/render/RenderSystem.h and
-// engine/input/Input.h exist. Until then the app (or a test) calls Draw and
-// HandlePointer itself.
-void UiSystem::EnsureHooks(World&) {
-    if (hooked_) return;
-    hooked_ = true;
+// Subsystems are looked up, never created here: the world may be walking its
+// subsystem list. Both live as long as this one (the world ends them together),
+// so the overlay is never removed.
+void UiSystem::EnsureHooks(World& world) {
+    if (!inputHooked_) {
+        if (Input* input = world.TryGet<Input>()) {
+            input->SetUiHandler(
+                [this](PointerPhase phase, Vec2 screen) { return HandlePointer(phase, screen); });
+            inputHooked_ = true;
+        }
+    }
+    if (!overlayId_) {
+        if (RenderSystem* render = world.TryGet<RenderSystem>())
+            overlayId_ = render->AddOverlay(kOverlayOrder, [this](RenderContext& ctx) { Draw(ctx); });
+    }
 }
 
 void UiSystem::Layout(World& world) {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Subsystem.h"
+#include "engine/input/Input.h"
 #include "engine/render/RenderContext.h"
 
 namespace engine {
@@ -23,10 +24,11 @@ class UiPointerHandler;
 // groups block raycasts with a visible alpha.
 class UiSystem : public Subsystem {
   public:
-    enum class PointerPhase { Down, Drag, Up };
-
-    // Before input, so the pointer meets this frame's rects; drawing sits later in the frame.
-    int Order() const override { return -50; }
+    // Before input, so the pointer meets this frame's rects; the layout before
+    // the render system draws the overlay.
+    static constexpr int kOrder = -150;
+    static constexpr int kOverlayOrder = 0;
+    int Order() const override { return kOrder; }
     void PreUpdate(World& world) override;
     void Render(World& world) override;
 
@@ -53,7 +55,8 @@ class UiSystem : public Subsystem {
 
     std::vector<Item> items_;
     bool laidOut_ = false;
-    bool hooked_ = false;
+    bool inputHooked_ = false;
+    int overlayId_ = 0;
     Ref<Component> pressed_;
     bool pressConsumed_ = false;
     Vec2 pressPosition_{};
