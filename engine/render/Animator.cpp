@@ -91,6 +91,9 @@ void Animator::Play(const std::string& stateName) {
         return;
     }
     Enter(stateName, !s->loop);
+    // The parameters take over again only once their choice changes.
+    lastWanted_ = WantedState();
+    reevaluate_ = false;
 }
 
 void Animator::Enter(const std::string& stateName, bool oneShot) {
@@ -104,6 +107,7 @@ void Animator::OnEnable() {
     system_->Register(this);
     current_.clear();
     oneShot_ = false;
+    reevaluate_ = true;
 }
 
 void Animator::OnDisable() {
@@ -112,12 +116,13 @@ void Animator::OnDisable() {
     system_ = nullptr;
 }
 
-// A one-shot state plays to its end; otherwise a set trigger wins, then a set bool, then the default.
+// A set trigger wins; a one-shot state plays to its end; otherwise the bools choose,
+// and a state started by Play holds until their choice changes.
 void Animator::ChooseState() {
     for (auto it = triggers_.begin(); it != triggers_.end();) {
         auto bound = triggerStates_.find(*it);
         if (bound == triggerStates_.end()) {
-            ++it;  // no state listens to it yet: it stays set, as triggers do
+            ++it;  // no state listens to it: it stays set, as triggers do
             continue;
         }
         std::string stateName = bound->second;
@@ -126,20 +131,27 @@ void Animator::ChooseState() {
         return;
     }
     if (oneShot_) return;
-    std::string wanted = defaultState;
+    std::string wanted = WantedState();
+    if (wanted != lastWanted_ || reevaluate_) Enter(wanted, false);
+    lastWanted_ = std::move(wanted);
+    reevaluate_ = false;
+}
+
+const std::string& Animator::WantedState() const {
     for (const auto& [param, stateName] : boolStates_)
-        if (GetBool(param)) {
-            wanted = stateName;
-            break;
-        }
-    if (wanted != current_) Enter(wanted, false);
+        if (GetBool(param)) return stateName;
+    return defaultState;
 }
 
 void Animator::LateUpdate() {
+    ChooseState();
     stateTime_ += Time::deltaTime() * speed;
     const AnimatorState* s = FindState(current_);
-    if (oneShot_ && (!s || stateTime_ >= s->duration)) oneShot_ = false;
-    ChooseState();
+    if (oneShot_ && (!s || stateTime_ >= s->duration)) {
+        oneShot_ = false;
+        reevaluate_ = true;
+        ChooseState();
+    }
     ApplyOffset();
 }
 

@@ -59,6 +59,7 @@ class Animator : public Component {
     const AnimatorState* FindState(std::string_view name) const;
     void Enter(const std::string& stateName, bool oneShot);
     void ChooseState();
+    const std::string& WantedState() const;
     void ApplyOffset();
 
     std::map<std::string, AnimatorState, std::less<>> states_;
@@ -67,7 +68,9 @@ class Animator : public Component {
     std::map<std::string, bool, std::less<>> bools_;
     std::set<std::string, std::less<>> triggers_;
     std::string current_;
+    std::string lastWanted_;
     bool oneShot_ = false;
+    bool reevaluate_ = true;
     float stateTime_ = 0;
     Vec3 offsetPosition_{};
     Vec3 offsetScale_{};
