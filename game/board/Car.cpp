@@ -1,0 +1,487 @@
+#include "game/board/Car.h"
+
+#include <functional>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/platform/Random.h"
+#include "engine/render/Animator.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "game/board/ObjectPoolManager.h"
+#include "game/board/ParkingController.h"
+#include "game/board/ParkingSpot.h"
+#include "game/economy/GameController.h"
+#include "game/ui/InformationPopupController.h"
+
+using engine::Vec3;
+
+namespace {
+constexpr Vec3 kForward{0, 0, 1};
+constexpr Vec3 kUp{0, 1, 0};
+constexpr Vec3 kRight{1, 0, 0};
+constexpr float kMergeSpread = 0.75f;
+constexpr float kMergeMoveSeconds = 0.125f;
+constexpr float kMergeShakeSeconds = 0.25f;
+constexpr float kSellShrinkSeconds = 0.05f;
+
+GameController* Game() {
+    return GameController::Instance();
+}
+
+void PlayAnimations(engine::GameObject* object, bool forward) {
+    if (!object) return;
+    for (auto* animation : object->GetComponents<engine::TweenAnimation>()) {
+        if (forward)
+            animation->DOPlayForward();
+        else
+            animation->DOPlayBackwards();
+    }
+}
+ParkingController* Board() {
+    return ParkingController::Instance();
+}
+
+// The refusal lines of a sale, by the settings menu's language index (0 English, 1 and 2 Chinese).
+const char* CantSellText(bool tutorialRunning, int languageIndex) {
+    static const char* const kRightNow[] = {"Can't sell Fish right now", "现在不能出售你的鱼",
+                                            "現在不能出售妳的魚"};
+    static const char* const kLast[] = {"Can't sell your last Fish", "不能卖掉你最后的鱼",
+                                        "不能賣掉妳最後的魚"};
+    if (languageIndex < 0 || languageIndex > 2) return nullptr;
+    return tutorialRunning ? kRightNow[languageIndex] : kLast[languageIndex];
+}
+}  // namespace
+
+// --- properties ----------------------------------------------------------------------
+
+void Car::CarLevel(int level) {
+    carLevel = level;
+    GameController* game = Game();
+    float lapTime = game ? game->GetCarSpeedByLevel(level) : 0.0f;
+    prevSpeed = lapTime;
+    currSpeed = lapTime;
+    if (!game || !game->DoneLoading()) return;
+    engine::TweenAnimation::RestartById(gameObject(), "Merge", true, true);
+    if (!shopBought) {
+        if (auto* particles = gameObject()->GetComponentInChildren<engine::ParticleSystem>())
+            particles->Play();
+    }
+    shopBought = false;
+}
+
+ParkingSpot* Car::CurrParkingSpot() const {
+    return currParkingSpot.get();
+}
+void Car::CurrParkingSpot(ParkingSpot* spot) {
+    currParkingSpot = spot;
+}
+
+int Car::CurrParkingSpotId() const {
+    ParkingSpot* spot = CurrParkingSpot();
+    return spot ? spot->ParkingIndex() : -1;
+}
+
+void Car::CurrParkingSpotId(int id) {
+    ParkingController* board = Board();
+    CurrParkingSpot(board ? board->GetParkingSpotById(id) : nullptr);
+}
+
+bool Car::GiftWrappingShown() const {
+    return giftWrapping && giftWrapping->enabled();
+}
+
+Vec3 Car::RestPosition(const ParkingSpot& spot) {
+    return spot.transform()->position() + kForward * -0.1f + kUp * 0.1f;
+}
+
+std::string Car::GetCarSprite() const {
+    return SR ? SR->sprite.name : std::string();
+}
+
+void Car::ShowModel(int level) {
+    for (size_t i = 0; i < dragModelArr.size(); ++i)
+        if (dragModelArr[i]) dragModelArr[i]->SetActive(static_cast<int>(i) == level);
+    currentDragModel = nullptr;
+    if (level < 0 || level >= static_cast<int>(dragModelArr.size()) ||
+        !dragModelArr[static_cast<size_t>(level)])
+        return;
+    engine::GameObject* model = dragModelArr[static_cast<size_t>(level)].get();
+    engine::Transform* t = model->transform();
+    currentDragModel = t->childCount() > 1 || t->childCount() == 0 ? model : t->GetChild(0)->gameObject();
+}
+
+// --- lifecycle -----------------------------------------------------------------------
+
+void Car::Awake() {
+    RegisterMethod("SetMergingToFalse", [this] { SetMergingToFalse(); });
+}
+
+void Car::Start() {
+    // The shadow and the trail belong to racing, which switches them on.
+    if (ParkingSpot* spot = CurrParkingSpot()) targetPos = RestPosition(*spot);
+    prevSpeed = currSpeed;
+}
+
+void Car::Update() {
+    if (auto* input = engine::World::Current().TryGet<engine::Input>()) {
+        Vec3 world = input->mouseWorldPosition();
+        currDragPos = {world.x, world.y, transform()->position().z};
+    }
+    if (!isDragging && !isRacing && !isMerging)
+        transform()->position(
+            engine::Lerp(transform()->position(), targetPos, engine::Time::deltaTime() * kGlideSpeed));
+    // The race update belongs to the track.
+    if (UiIsOpen() && isDragging) {
+        engine::Log::Info("ui显示释放鼠标");
+        CancelDrag();
+    }
+}
+
+bool Car::UiIsOpen() const {
+    GameController* game = Game();
+    return game && game->UIIsOpen();
+}
+
+void Car::SetSelecet(bool value) {
+    selecet = value;
+    if (!currentDragModel) return;
+    if (auto* animator = currentDragModel->GetComponent<engine::Animator>())
+        animator->SetBool("Selecet", value);
+}
+
+void Car::SetSortingLayer(const char* layer) {
+    if (SR) SR->sortingLayerName = layer;
+}
+
+// --- pointer ---------------------------------------------------------------------------
+
+void Car::OnPointerDown() {
+    if (UiIsOpen()) return;
+    // A tap on a racing piece boosts it once the track exists; a tap on a wrapped piece opens
+    // it (and counts CrateOpened) once wrapped pieces exist.
+}
+
+void Car::OnPointerDrag() {
+    if (UiIsOpen() || giftWrapped) return;
+    transform()->localEulerAngles(racingRota);
+    if (isRacing || engine::Time::timeScale() == 0 || isMerging || !canDrag) return;
+    if (GameController* game = Game()) {
+        game->CurrDragCar(this);
+        game->PlayerIsDragging(true);
+    }
+    StartStartMarkerPulse();
+    SetSortingLayer("Drag");
+    if (!validPlacesShown) {
+        SetSelecet(true);
+        if (ParkingController* board = Board()) board->ShowAvailableSpots(this, carLevel);
+        validPlacesShown = true;
+    }
+    isDragging = true;
+    transform()->position(currDragPos);
+}
+
+void Car::OnPointerUp() {
+    if (UiIsOpen() || !isDragging || isRacing || isMerging) return;
+    transform()->localEulerAngles(makerRota);
+    if (GameController* game = Game()) {
+        game->CurrDragCar(nullptr);
+        game->PlayerIsDragging(false);
+    }
+    CheckSell();
+    SetSortingLayer("Foreground");
+    isDragging = false;
+    validPlacesShown = false;
+    StopStartMarkerPulse();
+    if (ParkingController* board = Board()) board->HideAvailableSpots();
+    if (ParkingSpot* spot = CurrParkingSpot()) targetPos = spot->transform()->position() + kUp * 0.1f;
+    HandleDropOnCollision();
+    if (ParkingSpot* spot = CurrParkingSpot()) spot->HideHoverSprite();
+    SetSelecet(false);
+}
+
+void Car::CancelDrag() {
+    transform()->localEulerAngles(makerRota);
+    if (GameController* game = Game()) {
+        game->CurrDragCar(nullptr);
+        game->PlayerIsDragging(false);
+    }
+    SetSelecet(false);
+    engine::Audio::Play("sfx_button");
+    SetSortingLayer("Foreground");
+    isDragging = false;
+    validPlacesShown = false;
+    StopStartMarkerPulse();
+    if (ParkingController* board = Board()) board->HideAvailableSpots();
+    if (ParkingSpot* spot = CurrParkingSpot()) {
+        targetPos = spot->transform()->position() + kUp * 0.1f;
+        spot->HideHoverSprite();
+    }
+}
+
+void Car::StartStartMarkerPulse() {
+    GameController* game = Game();
+    engine::GameObject* marker = game ? game->StartObject() : nullptr;
+    if (!marker) return;
+    auto& tweens = engine::World::Current().Get<engine::TweenManager>();
+    if (tweens.IsTweening(marker)) return;
+    engine::Tweens::DOScaleY(marker->transform(), 1.1f, 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+    if (auto* sprite = marker->GetComponent<engine::SpriteRenderer>())
+        engine::Tweens::DOColor(sprite, engine::Color::White(), 0.5f).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void Car::StopStartMarkerPulse() {
+    GameController* game = Game();
+    engine::GameObject* marker = game ? game->StartObject() : nullptr;
+    if (!marker) return;
+    auto& tweens = engine::World::Current().Get<engine::TweenManager>();
+    std::vector<engine::TweenHandle> pulse = tweens.TweensByTarget(marker);
+    if (auto* sprite = marker->GetComponent<engine::SpriteRenderer>()) {
+        std::vector<engine::TweenHandle> colour = tweens.TweensByTarget(sprite);
+        pulse.insert(pulse.end(), colour.begin(), colour.end());
+    }
+    for (engine::TweenHandle& tween : pulse) {
+        tween.Rewind();
+        tween.Kill();
+    }
+}
+
+// --- triggers ----------------------------------------------------------------------------
+
+void Car::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (other) TriggerEnter(other->gameObject());
+}
+void Car::OnTriggerStay2D(engine::Collider2D* other) {
+    if (other) TriggerStay(other->gameObject());
+}
+void Car::OnTriggerExit2D(engine::Collider2D* other) {
+    if (other) TriggerExit(other->gameObject());
+}
+
+void Car::TriggerEnter(engine::GameObject* other) {
+    if (!other) return;
+    if (other->CompareTag("SellButton") && isDragging) PlayAnimations(other, true);
+    // Tags "Finish" and "startLight" belong to the track.
+}
+
+void Car::TriggerStay(engine::GameObject* other) {
+    if (!other || !isDragging) return;
+    currCollisionObject = other;
+    if (other->CompareTag("ParkingSpot"))
+        if (auto* spot = other->GetComponent<ParkingSpot>()) spot->ShowHoverSprite();
+}
+
+void Car::TriggerExit(engine::GameObject* other) {
+    if (other && other->CompareTag("ParkingSpot"))
+        if (auto* spot = other->GetComponent<ParkingSpot>()) spot->HideHoverSprite();
+    if (other && other->CompareTag("SellButton") && isDragging) PlayAnimations(other, false);
+    // The tag "startLight" belongs to the track.
+    currCollisionObject = nullptr;
+}
+
+// --- selling -----------------------------------------------------------------------------
+
+void Car::CheckSell() {
+    engine::GameObject* other = currCollisionObject.get();
+    if (!other) {
+        SetSelecet(false);
+        engine::Audio::Play("sfx_button");
+        return;
+    }
+    if (!other->CompareTag("SellButton")) return;
+    ParkingController* board = Board();
+    // The tutorial also refuses sales while it runs; it is not built yet.
+    if (board && board->GetCarCount() >= 2)
+        Sell();
+    else
+        RefuseSale();
+}
+
+void Car::Sell() {
+    PlayAnimations(currCollisionObject.get(), false);
+    if (ParkingSpot* spot = CurrParkingSpot()) {
+        spot->HideHoverSprite();
+        spot->CurrCar(nullptr);
+        spot->IsTaken(false);
+    }
+    CurrParkingSpot(nullptr);
+    // A piece on its way out must not be picked up again and parked: its spot would stay taken
+    // by nothing once it is gone.
+    canDrag = false;
+    if (engine::GameObject* button = currCollisionObject.get())
+        if (auto* particles = button->GetComponentInChildren<engine::ParticleSystem>()) particles->Play();
+    engine::Ref<Car> self(this);
+    engine::Tweens::DOScale(transform(), 0.0f, kSellShrinkSeconds).OnComplete([self] {
+        if (!self) return;
+        if (GameController* game = Game())
+            game->CurrencyToAdd(game->CurrencyToAdd() +
+                                game->GetShopCarPrice(self->carLevel) / Quarrystone::Ferrowind::Value(2));
+        engine::Destroy(self->gameObject());
+    });
+    engine::Audio::Play("sfx_button");
+    engine::Audio::Play("sfx_finish", 1, 0.75f, 0.25f);
+}
+
+void Car::RefuseSale() {
+    InformationPopupController* toast = InformationPopupController::Instance();
+    if (!toast) return;
+    toast->ShowNotification("");
+    // The tutorial's own refusal ("right now") needs the tutorial, which is not built yet.
+    if (const char* text = CantSellText(false, languageIndex ? languageIndex() : 0))
+        toast->CantSellText(text);
+}
+
+// --- dropping ----------------------------------------------------------------------------
+
+void Car::HandleDropOnCollision() {
+    engine::GameObject* other = currCollisionObject.get();
+    if (!other) return;
+    if (other->CompareTag("ParkingSpot")) {
+        if (auto* spot = other->GetComponent<ParkingSpot>()) DropOnSpot(spot);
+        return;
+    }
+    if (other->CompareTag("Start") && !isRacing) {
+        // Racing (RaceController.CanRace, HandleRaceStart) and its refusal "No room on the track"
+        // belong to the track, which is not built yet.
+        return;
+    }
+    SetSelecet(false);
+}
+
+void Car::DropOnSpot(ParkingSpot* temp) {
+    // During the tutorial's merge stage only the piece on spot 1 may be dropped; not built yet.
+    engine::Audio::Play("sfx_button", engine::Random::Range(0.5f, 1.0f));
+    if (!temp->IsTaken()) {
+        MoveToFreeSpot(temp);
+        return;
+    }
+    if (ParkingSpot* own = CurrParkingSpot()) targetPos = RestPosition(*own);
+    HandleOccupiedSpot(temp);
+}
+
+void Car::MoveToFreeSpot(ParkingSpot* temp) {
+    SetSelecet(false);
+    if (ParkingSpot* own = CurrParkingSpot()) own->Release(this);
+    temp->Claim(this);
+    CurrParkingSpot(temp);
+    targetPos = RestPosition(*temp);
+}
+
+void Car::HandleOccupiedSpot(ParkingSpot* temp) {
+    Car* partner = temp->CurrCar();
+    if (!partner) return;
+    if (partner->isRacing || partner->isMerging || isRacing) {
+        SetSelecet(false);
+        return;
+    }
+    ParkingSpot* own = CurrParkingSpot();
+    if (temp == own) return;
+    ParkingController* board = Board();
+    if (board && board->CheckIfMergeable(temp, this)) {
+        if (own) {
+            SetSelecet(false);
+            own->Release(this);
+        }
+        partner->Merge(this);
+        return;
+    }
+    if (!isRacing && !partner->giftWrapped) partner->SwitchSpot(this);
+}
+
+// --- merging -----------------------------------------------------------------------------
+
+void Car::Merge(Car* _carToMerge) {
+    if (!_carToMerge || isRacing || isMerging) return;
+    shopBought = false;
+    _carToMerge->shopBought = false;
+    isMerging = true;
+    _carToMerge->isMerging = true;
+    SetSortingLayer("Drag");
+    _carToMerge->SetSortingLayer("Drag");
+    ParkingSpot* spot = CurrParkingSpot();
+    Vec3 home = spot ? spot->transform()->position() : transform()->position();
+    transform()->position(home);
+    _carToMerge->transform()->position(home);
+
+    engine::Ref<Car> self(this);
+    engine::Ref<Car> other(_carToMerge);
+    engine::Tweens::DOMove(transform(), home - kRight * kMergeSpread, kMergeMoveSeconds)
+        .SetEase(engine::Ease::OutQuad);
+    engine::Audio::Play("sfx_merge");
+    engine::Tweens::DOMove(_carToMerge->transform(), home + kRight * kMergeSpread, kMergeMoveSeconds)
+        .SetEase(engine::Ease::OutQuad)
+        .OnComplete([self, other, home] {
+            if (!self || !other) return;
+            engine::Tweens::DOShakePosition(self->transform(), kMergeShakeSeconds, 0.1f, 100, 90, false,
+                                            true);
+            engine::Tweens::DOShakePosition(other->transform(), kMergeShakeSeconds, 0.1f, 100, 90, false,
+                                            true)
+                .OnComplete([self, other, home] {
+                    if (!self || !other) return;
+                    engine::Tweens::DOMove(self->transform(), home, kMergeMoveSeconds)
+                        .SetEase(engine::Ease::InQuad);
+                    engine::Tweens::DOMove(other->transform(), home, kMergeMoveSeconds)
+                        .SetEase(engine::Ease::InQuad)
+                        .OnComplete([self, other] {
+                            if (self && other) self->LevelUpAfterMerge(other.get());
+                        });
+                });
+        });
+}
+
+void Car::LevelUpAfterMerge(Car* absorbed) {
+    SetSortingLayer("Foreground");
+    absorbed->SetSortingLayer("Foreground");
+    absorbed->isMerging = false;
+    GameController* game = Game();
+    if (game) game->CurrExp(game->CurrExp() + 1);
+    if (expParticlesPrefab.valid()) {
+        if (engine::GameObject* particles = ObjectPoolManager::Instance()->SpawnObject(expParticlesPrefab))
+            particles->transform()->position(transform()->position());
+    }
+    engine::Destroy(absorbed->gameObject());
+    ParkingSpot* spot = CurrParkingSpot();
+    if (spot) spot->HideHoverSprite();
+    int oldLevel = carLevel;
+    // The statistics CarMergedOfLevel (oldLevel + 1) and CarMerged go to the daily challenge
+    // manager, not built yet.
+    if (oldLevel >= 0 && oldLevel < static_cast<int>(dragModelArr.size()) && dragModelArr[oldLevel])
+        dragModelArr[oldLevel]->SetActive(false);
+    CarLevel(oldLevel + 1);
+    float yaw = engine::Random::Range(150.0f, 210.0f);
+    transform()->localEulerAngles({20, yaw, 0});
+    makerRota = {20, yaw, 0};
+    ShowModel(carLevel);
+    // The statistic CarUnlockedOfLevel (new level + 1) goes to the daily challenge manager.
+    CancelInvoke("SetMergingToFalse");
+    Invoke("SetMergingToFalse", kMergeLockSeconds);
+    if (spot) spot->IsTaken(true);
+    if (game) game->UnlockCar(carLevel, true);
+}
+
+// --- swapping ----------------------------------------------------------------------------
+
+void Car::SwitchSpot(Car* _carToSwitch) {
+    if (!_carToSwitch || isRacing || isMerging || _carToSwitch->isRacing || _carToSwitch->isMerging) return;
+    engine::Audio::Play("sfx_button");
+    ParkingSpot* a = CurrParkingSpot();
+    ParkingSpot* b = _carToSwitch->CurrParkingSpot();
+    if (a) a->Release(this);
+    CurrParkingSpot(b);
+    if (b) b->Release(_carToSwitch);
+    _carToSwitch->CurrParkingSpot(a);
+    if (b) b->Claim(this);
+    if (a) a->Claim(_carToSwitch);
+    for (Car* car : {this, _carToSwitch}) {
+        if (ParkingSpot* spot = car->CurrParkingSpot()) car->targetPos = RestPosition(*spot);
+        engine::TweenAnimation::RestartById(car->gameObject(), "SwitchSpot", true, true);
+        car->SetSelecet(false);
+    }
+}

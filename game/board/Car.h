@@ -1,0 +1,127 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+
+namespace engine {
+class SpriteRenderer;
+}
+class ParkingSpot;
+
+// One merge piece on the board. Its level is 0-based. At rest it glides to `targetPos` on its
+// spot; held, it follows the pointer; dropped, it moves, swaps, merges, is sold or goes racing.
+//
+// Fields the piece template wires: SR (the sprite object's renderer), giftWrapping,
+// dragModelArr (one model per level), expParticlesPrefab; tag "Car" and a trigger collider with a
+// body so it meets the spots ("ParkingSpot"), the sell button ("SellButton") and the start
+// marker ("Start").
+class Car : public engine::Component {
+  public:
+    // --- record ----------------------------------------------------------------
+    int carLevel = -1;
+    engine::Ref<ParkingSpot> currParkingSpot;
+    bool isDragging = false;
+    bool isMerging = false;
+    bool canDrag = true;
+    bool isRacing = false;
+    bool isRacingOnLoad = false;
+    bool shopBought = true;
+    bool giftWrapped = false;
+    bool isGiftBox = true;
+    bool pressedGiftBox = false;
+    engine::Vec3 targetPos{};
+    engine::Vec3 currDragPos{};
+    engine::Ref<engine::GameObject> currCollisionObject;
+    bool validPlacesShown = false;
+    engine::Vec3 makerRota{};
+    engine::Vec3 racingRota{20, 150, 0};
+    float prevSpeed = 0;
+    float currSpeed = 0;
+    engine::Ref<engine::SpriteRenderer> SR;
+    engine::Ref<engine::SpriteRenderer> giftWrapping;
+    std::vector<engine::Ref<engine::GameObject>> dragModelArr;
+    engine::Ref<engine::GameObject> currentDragModel;
+    engine::Prefab expParticlesPrefab;
+
+    // Whether the model's animator bool "Selecet" is raised; mirrored here so the board can be
+    // inspected headless.
+    bool selecet = false;
+
+    static constexpr float kGlideSpeed = 7.5f;
+    static constexpr float kMergeLockSeconds = 0.3f;
+    static constexpr float kPointerDepth = 22;
+
+    // The settings menu's language index (laguaID) for the sale refusals; English until a
+    // settings menu provides it.
+    inline static std::function<int()> languageIndex;
+
+    // --- properties ------------------------------------------------------------
+    int CarLevel() const { return carLevel; }
+    void CarLevel(int level);
+    ParkingSpot* CurrParkingSpot() const;
+    void CurrParkingSpot(ParkingSpot* spot);
+    int CurrParkingSpotId() const;
+    void CurrParkingSpotId(int id);
+    bool IsDragging() const { return isDragging; }
+    bool IsMerging() const { return isMerging; }
+    void IsMerging(bool value) { isMerging = value; }
+    bool CanDrag() const { return canDrag; }
+    void CanDrag(bool value) { canDrag = value; }
+    bool IsRacing() const { return isRacing; }
+    void IsRacing(bool value) {
+        isRacing = value;
+        isRacingOnLoad = value;
+    }
+    bool GiftWrappingShown() const;
+
+    // --- lifecycle -------------------------------------------------------------
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnPointerDown() override;
+    void OnPointerDrag() override;
+    void OnPointerUp() override;
+    void OnTriggerEnter2D(engine::Collider2D* other) override;
+    void OnTriggerStay2D(engine::Collider2D* other) override;
+    void OnTriggerExit2D(engine::Collider2D* other) override;
+
+    // The trigger handling by the other object, so a drop can also be driven without physics.
+    void TriggerEnter(engine::GameObject* other);
+    void TriggerStay(engine::GameObject* other);
+    void TriggerExit(engine::GameObject* other);
+
+    // --- operations ------------------------------------------------------------
+    void Merge(Car* _carToMerge);
+    void SwitchSpot(Car* _carToSwitch);
+    void SetMergingToFalse() { isMerging = false; }
+    std::string GetCarSprite() const;
+    // Shows the model of `level` (hiding every other one) and picks `currentDragModel` from it.
+    void ShowModel(int level);
+    // Returns the held piece to its spot when a screen opens over the board.
+    void CancelDrag();
+
+    // The position a piece rests at on `spot`.
+    static engine::Vec3 RestPosition(const ParkingSpot& spot);
+
+  private:
+    bool UiIsOpen() const;
+    void SetSelecet(bool value);
+    void SetSortingLayer(const char* layer);
+    void EndDragCommon();
+    void CheckSell();
+    void Sell();
+    void RefuseSale();
+    void HandleDropOnCollision();
+    void DropOnSpot(ParkingSpot* temp);
+    void MoveToFreeSpot(ParkingSpot* temp);
+    void HandleOccupiedSpot(ParkingSpot* temp);
+    void LevelUpAfterMerge(Car* absorbed);
+    void StopStartMarkerPulse();
+    void StartStartMarkerPulse();
+};

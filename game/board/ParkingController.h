@@ -1,0 +1,46 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/economy/Value.h"
+
+class Car;
+class ParkingSpot;
+
+// The board: the ordered spots (ids are positions in `parkingSpots`) and the queries the rest of
+// the game asks of it. Hidden spots are locked ones; every query skips them.
+//
+// Scene wiring: parkingSpots in id order (hidden spots included).
+class ParkingController : public engine::Component {
+  public:
+    std::vector<engine::Ref<ParkingSpot>> parkingSpots;
+    engine::Ref<ParkingSpot> lastUnlockedSpot;
+
+    static ParkingController* Instance();
+
+    void Awake() override;
+
+    const std::vector<engine::Ref<ParkingSpot>>& GetParkingSpots() const { return parkingSpots; }
+    // Null for an index outside the list (ids come from spots, so that is a caller's bug).
+    ParkingSpot* GetParkingSpotById(int _index) const;
+    ParkingSpot* GetFirstAvailableSpot() const;
+    ParkingSpot* GetFirstInactiveSpot() const;
+    ParkingSpot* GetFirstSpotWithCar() const;
+    int GetAmountOfOpenSpots() const;
+    int GetCarCount() const;
+    bool CheckHaveEgg() const;
+    ParkingSpot* CheckCanCreateEgg() const;
+    void UnlockParkingSpot();
+    void ShowAvailableSpots(Car* _car, int _carLevel);
+    void HideAvailableSpots();
+    bool CheckIfMergeable(ParkingSpot* _spot, Car* _car) const;
+    Quarrystone::Ferrowind::Value GetCurrentTotalCurrencyPerSecond() const;
+    ParkingSpot* LastUnlockedSpot() const;
+
+  private:
+    template <class F>
+    void ForEachVisibleSpot(F&& fn) const;
+    static bool IsTopLevel(const Car& car);
+    inline static engine::Ref<ParkingController> instance_;
+};

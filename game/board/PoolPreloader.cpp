@@ -1,0 +1,16 @@
+#include "game/board/PoolPreloader.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "game/board/ObjectPoolManager.h"
+
+void PoolPreloader::Start() {
+    if (objectsToPreload.size() != objectPreloadCounts.size())
+        engine::Log::Warning("PoolPreloader: " + std::to_string(objectsToPreload.size()) + " templates but " +
+                             std::to_string(objectPreloadCounts.size()) +
+                             " counts; the extra entries are ignored");
+    size_t n = std::min(objectsToPreload.size(), objectPreloadCounts.size());
+    for (size_t i = 0; i < n; ++i)
+        ObjectPoolManager::Instance()->PreloadObject(objectsToPreload[i], objectPreloadCounts[i], 0);
+}

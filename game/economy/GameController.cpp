@@ -1,0 +1,511 @@
+#include "game/economy/GameController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Random.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/board/Car.h"
+#include "game/board/ParkingController.h"
+#include "game/board/ParkingSpot.h"
+#include "game/economy/LevelPopupController.h"
+#include "game/economy/UnlockPopupController.h"
+#include "game/persistence/DataController.h"
+#include "game/ui/InformationPopupController.h"
+
+using Quarrystone::Ferrowind::Value;
+
+namespace {
+constexpr int kBuyOffsetLevels = 4;
+constexpr float kLevelBarSpeed = 2.5f;
+
+Value FloatToValue(float f) {
+    return Value(static_cast<double>(f));
+}
+}  // namespace
+
+GameController* GameController::Instance() {
+    return instance_.get();
+}
+
+template <class T>
+T GameController::AtOrDefault(const std::vector<T>& list, int index, T fallback) {
+    if (index < 0 || index >= static_cast<int>(list.size())) return fallback;
+    return list[static_cast<size_t>(index)];
+}
+
+void GameController::ApplyConfig(const LevelConfig& config) {
+    priceMultiplier = config.priceMultiplier;
+    shopMultiplier = config.shopMultiplier;
+    idleMultiplier = config.idleMultiplier;
+    timeCapInMinutes = config.timeCapInMinutes;
+    earningsPercentageIncrease = config.earningsPercentageIncrease;
+    unlockCarLevel = config.unlockCarLevel;
+    unlockArea = config.unlockArea;
+    carIncome = config.carIncome;
+    shadowSprite = config.shadowSprite;
+    showlevelSprite = config.showlevelSprite;
+    size_t n = config.cars.size();
+    carsBought.assign(n, 0);
+    carDiscountCounter.assign(n, 0);
+    shopStartPrices.clear();
+    carSpeeds.clear();
+    carColors.clear();
+    isoSprites.clear();
+    topSprites.clear();
+    levelSprites.clear();
+    BuyDragonSprites.clear();
+    for (const CarLevelData& car : config.cars) {
+        shopStartPrices.push_back(car.shopStartPrice);
+        carSpeeds.push_back(car.lapTime);
+        carColors.push_back(car.color);
+        isoSprites.push_back(car.isoSprite);
+        topSprites.push_back(car.topSprite);
+        levelSprites.push_back(car.levelSprite);
+        BuyDragonSprites.push_back(car.buySprite);
+    }
+}
+
+// --- lifecycle ---------------------------------------------------------------------
+
+void GameController::Awake() {
+    if (!instance_) instance_ = this;
+    CurrCurrency(1000);
+    currencyPerLap = 0;
+    UnlockCar(0, false);
+    ChangeBuyButtonSprite();
+    CarsOwned(carsOwned);
+    SetLabel(levelIndicator, levelIndicatorText_, std::to_string(currLevel));
+    if (buyButton)
+        if (auto* button = buyButton->GetComponent<engine::Button>())
+            buyButtonInteractable = button->interactable();
+}
+
+bool GameController::DoneLoading() const {
+    if (DataController* saves = DataController::Instance()) return saves->DoneLoading();
+    return started_;
+}
+
+void GameController::Start() {
+    started_ = true;
+    StartCoroutine(CurrencyUpdate());
+}
+
+void GameController::Update() {
+    // The language-dependent pictures come with the lifecycle half of this controller.
+    UpdateLevelBar();
+    UpdateBuyButton();
+    UpdateSellButton();
+    UpdateRate();
+    // The hypermode button and its return indicator come with race energy and hypermode.
+    ChangeBuyButtonSprite();
+    // The gift-box countdowns come with the timed rewards.
+}
+
+void GameController::UpdateLevelBar() {
+    float target = static_cast<float>(currExp) / ExperienceNeeded(currLevel);
+    float t = engine::Time::deltaTime() * kLevelBarSpeed;
+    levelProgressValue = engine::Clamp01(engine::Lerp(levelProgressValue, target, t));
+    levelUpFill = engine::Clamp01(engine::Lerp(levelUpFill, target, t));
+    if (levelProgressBar) levelProgressBar->value(levelProgressValue);
+    if (levelUPImage) levelUPImage->fillAmount(levelUpFill);
+}
+
+void GameController::UpdateBuyButton() {
+    // Once pressable the button stays so: a press without the money opens the free-piece offer.
+    if (!buyButtonInteractable && currCurrency + currencyToAdd > CarPrice()) {
+        buyButtonInteractable = true;
+        if (buyButton)
+            if (auto* button = buyButton->GetComponent<engine::Button>()) button->interactable(true);
+    }
+}
+
+void GameController::UpdateSellButton() {
+    engine::CanvasGroup* group = sellButton ? sellButton->GetComponent<engine::CanvasGroup>() : nullptr;
+    if (!group) return;
+    if (!playerIsDragging) {
+        if (group->alpha != kSellIdleAlpha) engine::Tweens::DOFade(group, kSellIdleAlpha, kSellFadeSeconds);
+    } else if (group->alpha == kSellIdleAlpha) {
+        engine::Tweens::DOFade(group, 1, kSellFadeSeconds);
+    }
+}
+
+void GameController::UpdateRate() {
+    ParkingController* board = ParkingController::Instance();
+    if (!board) return;
+    Value rate = board->GetCurrentTotalCurrencyPerSecond();
+    if (rate != prevTotalCurrencyPerSec) {
+        prevTotalCurrencyPerSec = rate;
+        SetLabel(currencyPerSec, currencyPerSecText_, rate.ValueStringDecimal());
+    }
+}
+
+// --- properties ----------------------------------------------------------------------
+
+void GameController::CurrCurrency(const Value& value) {
+    currCurrency = value;
+    SetCurrencyLabel(currCurrency);
+}
+
+void GameController::CurrencyToAdd(const Value& value) {
+    currencyToAdd = value;
+    engine::Transform* holder = currency ? currency->transform()->parent() : nullptr;
+    if (holder)
+        for (auto* pulse : holder->gameObject()->GetComponents<engine::TweenAnimation>()) pulse->DORestart();
+}
+
+Value GameController::CarPrice() {
+    int bought = carsBought.empty() ? 0 : carsBought[0];
+    float price = std::pow(priceMultiplier, static_cast<float>(bought)) * 100.0f;
+    carPrice = FloatToValue(price);
+    return carPrice;
+}
+
+void GameController::CarsOwned(int value) {
+    carsOwned = value;
+    SetCarPriceLabel(CarPrice());
+}
+
+void GameController::CarsPurchased(int value) {
+    carsPurchased = value;
+    // The upgrade offer (every tenth counted purchase once level 5 is unlocked) belongs to the
+    // upgrade popup, which is not built yet.
+}
+
+void GameController::CurrExp(int value) {
+    currExp = value;
+    if (static_cast<float>(value) >= ExperienceNeeded(currLevel)) {
+        // The "player_Current_Level" stream event goes to the publisher SDK, not built yet.
+        CurrLevel(currLevel + 1);
+        currExp = 0;
+    }
+}
+
+void GameController::CurrLevel(int value) {
+    currLevel = value;
+    SetLabel(levelIndicator, levelIndicatorText_, std::to_string(value));
+    SetCurrentLevel();
+    if (!DoneLoading()) return;
+    if (ParkingController* board = ParkingController::Instance()) board->UnlockParkingSpot();
+    // The track limit (RaceController.MaxCarsOnTrack) grows here once the track exists.
+    if (LevelPopupController* popup = LevelPopupController::Instance()) popup->ShowLevelPopup();
+    // The attribution events "Level5" and "Level10" go to the attribution SDK, not built yet.
+}
+
+void GameController::UIIsOpen(bool value) {
+    uiIsOpen = value;
+    // The level switch buttons (UpdateButtons) follow here once the level manager exists.
+}
+
+Car* GameController::CurrDragCar() const {
+    return currDragCar.get();
+}
+void GameController::CurrDragCar(Car* car) {
+    currDragCar = car;
+}
+
+// --- prices ------------------------------------------------------------------------
+
+Value GameController::GetShopCarPrice(int i) const {
+    if (i < 0 || i >= static_cast<int>(shopStartPrices.size())) return Value(0);
+    float m = i == 0 ? priceMultiplier : shopMultiplier;
+    int bought = std::max(AtOrDefault(carsBought, i, 0), 0);
+    float power = std::pow(m, static_cast<float>(bought));
+    int steps = AtOrDefault(carDiscountCounter, i, 0);
+    double d = std::round((steps * -0.1 + 1) * 100.0) / 100.0;
+    d = std::clamp(d, 0.9, 1.0);
+    return shopStartPrices[static_cast<size_t>(i)] * FloatToValue(power) * Value(d);
+}
+
+bool GameController::IsFreeBuy(int _carlevel) const {
+    return !(currCurrency + currencyToAdd < GetShopCarPrice(_carlevel));
+}
+
+int GameController::BuyableCarLevel() const {
+    if (highestCarLevelUnlock <= kBuyOffsetLevels) return 0;
+    return GetHighestCarLevel() - kBuyOffsetLevels;
+}
+
+void GameController::BuyButtonPressed() {
+    // While the tutorial runs past its first stage it answers "Please complete the tutorial";
+    // the tutorial is not built yet.
+    ParkingController* board = ParkingController::Instance();
+    if (!board || !board->GetFirstAvailableSpot()) {
+        ShowNoSpace();
+        return;
+    }
+    int level = BuyableCarLevel();
+    if (currCurrency + currencyToAdd < GetShopCarPrice(level)) {
+        // Without the money the free-piece offer (FreeCarPopup.ShowFreeCar) opens; not built yet.
+        return;
+    }
+    SpawnNewCar(level, false, false, true, false);
+}
+
+// --- spawning ------------------------------------------------------------------------
+
+void GameController::ShowNoSpace() const {
+    if (InformationPopupController* toast = InformationPopupController::Instance())
+        toast->ShowNotification("No more space");
+}
+
+Car* GameController::SpawnNewCar(int _carLevel, bool _viaShop, bool _freeCar, bool _enableGift, bool isEgg) {
+    ParkingController* board = ParkingController::Instance();
+    ParkingSpot* spot = board ? board->GetFirstAvailableSpot() : nullptr;
+    return SpawnOnSpot(spot, _carLevel, _viaShop, _freeCar, _enableGift, isEgg, {true, true, true});
+}
+
+Car* GameController::SpawnNewCarForParking(ParkingSpot* spot, int _carLevel, bool _viaShop, bool _freeCar,
+                                           bool _enableGift, bool isEgg) {
+    return SpawnOnSpot(spot, _carLevel, _viaShop, _freeCar, _enableGift, isEgg, {true, true, false});
+}
+
+Car* GameController::SpawnBuyNewCar(int _carLevel, bool _viaShop, bool _freeCar, bool _enableGift,
+                                    bool isEgg) {
+    ParkingController* board = ParkingController::Instance();
+    ParkingSpot* spot = board ? board->GetFirstAvailableSpot() : nullptr;
+    return SpawnOnSpot(spot, _carLevel, _viaShop, _freeCar, _enableGift, isEgg, {false, false, true});
+}
+
+Car* GameController::SpawnOnSpot(ParkingSpot* spot, int _carLevel, bool _viaShop, bool _freeCar,
+                                 bool _enableGift, bool isEgg, SpawnRules rules) {
+    if (!spot) {
+        ShowNoSpace();
+        return nullptr;
+    }
+    if (_carLevel < 0 || _carLevel >= CarLevelCount()) {
+        engine::Log::Error("GameController: no piece level " + std::to_string(_carLevel) +
+                           " in this level's table");
+        return nullptr;
+    }
+    if (!_freeCar) {
+        if (rules.chargePrice) CurrencyToAdd(currencyToAdd - GetShopCarPrice(_carLevel));
+        // The statistic CarBought goes to the daily challenge manager, not built yet.
+        engine::Audio::Play("sfx_purchase");
+    }
+    Car* car = CreateCar(_carLevel);
+    if (!car) return nullptr;
+    if (_freeCar) {
+        engine::TweenAnimation::RestartById(car->gameObject(), "HighlightAfterFreeCarAd", true, true);
+        // Gift wrapping (EnableGiftWrapping) comes with the wrapped pieces, not built yet.
+        if (rules.wrapFreeCar) car->CanDrag(false);
+    }
+    engine::GameObject* origin = _viaShop ? shopButton.get() : buyButton.get();
+    engine::Vec3 spotPosition = spot->transform()->position();
+    car->transform()->position(origin ? origin->transform()->position() : spotPosition);
+    car->targetPos = spotPosition;
+    spot->Claim(car);
+    car->CurrParkingSpot(spot);
+    if (!_freeCar && buyButton)
+        if (auto* particles = buyButton->GetComponentInChildren<engine::ParticleSystem>()) particles->Play();
+    if (!isEgg) {
+        lastParkingSpotId = spot->ParkingIndex();
+        lastCarLevelPurchased = _carLevel;
+    }
+    if (!_freeCar) {
+        CountPurchase(_carLevel, rules.countPurchase);
+    } else if (!_enableGift) {
+        CarsOwned(carsOwned + 1);
+    }
+    float yaw = engine::Random::Range(150.0f, 210.0f);
+    car->transform()->localEulerAngles({20, yaw, 0});
+    car->makerRota = {20, yaw, 0};
+    return car;
+}
+
+void GameController::CountPurchase(int _carLevel, bool countTowardsUpgrade) {
+    carsBought[static_cast<size_t>(_carLevel)] += 1;
+    CarsOwned(carsOwned + 1);
+    carDiscountCounter[static_cast<size_t>(_carLevel)] = 0;
+    if (!countTowardsUpgrade) return;
+    int c = std::clamp(GetHighestCarLevel() - kBuyOffsetLevels, 1, 100);
+    if (_carLevel / c > 0) CarsPurchased(carsPurchased + 1);
+}
+
+Car* GameController::CreateCar(int _carLevel) {
+    if (!carPrefab.valid()) {
+        engine::Log::Error("GameController: carPrefab is not set; cannot create a piece");
+        return nullptr;
+    }
+    engine::GameObject* object = engine::World::Current().Instantiate(carPrefab);
+    Car* car = object ? object->GetComponentInChildren<Car>(true) : nullptr;
+    if (!car) {
+        engine::Log::Error("GameController: carPrefab builds no Car");
+        return nullptr;
+    }
+    car->ShowModel(_carLevel);
+    car->shopBought = true;
+    car->CarLevel(_carLevel);
+    return car;
+}
+
+Car* GameController::SpawnNewCarFromLoad(ParkingSpot* _spot, int _carLevel, engine::Vec3 rota) {
+    if (!_spot) return nullptr;
+    Car* car = CreateCar(_carLevel);
+    if (!car) return nullptr;
+    car->transform()->position(_spot->transform()->position());
+    car->transform()->localEulerAngles(rota);
+    car->makerRota = rota;
+    _spot->Claim(car);
+    car->CurrParkingSpot(_spot);
+    car->shopBought = true;
+    return car;
+}
+
+// --- unlocks and lookups ---------------------------------------------------------------
+
+void GameController::UnlockCar(int _carLevel, bool _showPopUp) {
+    if (CheckCarUnlocked(_carLevel)) return;
+    if (_carLevel > kBuyOffsetLevels && shopButton) shopButton->SetActive(true);
+    unlockedCars.push_back(_carLevel);
+    if (_showPopUp) {
+        if (UnlockPopupController* popup = UnlockPopupController::Instance()) {
+            popup->ShowUnlockObject(GetIsoSprite(_carLevel), false, false);
+            popup->ShowUnlockObjectAnimation(_carLevel);
+        }
+    }
+    if (highestCarLevelUnlock < _carLevel) highestCarLevelUnlock = _carLevel;
+}
+
+bool GameController::CheckCarUnlocked(int _id) const {
+    return std::find(unlockedCars.begin(), unlockedCars.end(), _id) != unlockedCars.end();
+}
+
+int GameController::GetHighestCarLevel() const {
+    return unlockedCars.empty() ? 0 : unlockedCars.back();
+}
+
+int GameController::GetTotalCarsBought() const {
+    int total = 0;
+    for (int n : carsBought) total += n;
+    return total;
+}
+
+Value GameController::GetIncomePerLap(int _carLevel) const {
+    float power = std::pow(2.0f, static_cast<float>(_carLevel));
+    // The full-track bonus (earningsPercentageIncrease) applies once the track limit indicator exists.
+    return carIncome * FloatToValue(power);
+}
+
+float GameController::GetCarSpeedByLevel(int _carLevel) const {
+    return AtOrDefault(carSpeeds, _carLevel, 6.0f);
+}
+
+engine::Color GameController::GetCarColorByLevel(int _carLevel) const {
+    return AtOrDefault(carColors, _carLevel, engine::Color::White());
+}
+
+std::string GameController::GetIsoSprite(int _carLevel) const {
+    return AtOrDefault(isoSprites, _carLevel, std::string());
+}
+std::string GameController::GetTopSprite(int _carLevel) const {
+    return AtOrDefault(topSprites, _carLevel, std::string());
+}
+std::string GameController::GetLevelSprite(int _carLevel) const {
+    return AtOrDefault(levelSprites, _carLevel, std::string());
+}
+
+// --- experience and display ------------------------------------------------------------
+
+float GameController::ExperienceNeeded(int level) {
+    float base = level < 3 ? 2.0f : 5.0f;
+    return base * std::pow(1.25f, static_cast<float>(level - 1));
+}
+
+void GameController::SetDigit(int child, int digit, bool shown) {
+    if (!levelImage || child >= levelImage->transform()->childCount()) return;
+    auto* image = levelImage->transform()->GetChild(child)->gameObject()->GetComponent<engine::Image>();
+    if (!image) return;
+    image->enabled(shown);
+    if (!shown) return;
+    std::string name = AtOrDefault(showlevelSprite, digit, std::string());
+    if (name.empty()) return;
+    image->sprite(engine::Resources::GetSprite(name));
+    image->SetNativeSize();
+}
+
+void GameController::SetCurrentLevel() {
+    if (currLevel < 10) {
+        SetDigit(1, currLevel, true);
+        SetDigit(0, 0, false);
+    } else {
+        SetDigit(0, currLevel / 10, true);
+        SetDigit(1, currLevel % 10, true);
+    }
+}
+
+void GameController::ChangeBuyButtonSprite() {
+    int level = GetHighestCarLevel() > kBuyOffsetLevels ? GetHighestCarLevel() - kBuyOffsetLevels : 0;
+    buyButtonSprite_ = AtOrDefault(BuyDragonSprites, level, std::string());
+    if (currentBuyDragon && !buyButtonSprite_.empty()) {
+        currentBuyDragon->sprite(engine::Resources::GetSprite(buyButtonSprite_));
+        currentBuyDragon->SetNativeSize();
+    }
+    SetCarPriceLabel(GetShopCarPrice(level));
+}
+
+void GameController::SetLabel(const engine::Ref<engine::Text>& label, std::string& mirror, std::string text) {
+    mirror = std::move(text);
+    if (label) label->text = mirror;
+}
+
+void GameController::SetCurrencyLabel(const Value& value) {
+    SetLabel(currency, currencyText_, value.ValueString());
+}
+
+void GameController::SetCarPriceLabel(const Value& value) {
+    SetLabel(carPriceText, carPriceText_, value.ValueString());
+}
+
+void GameController::showStartSprite() {
+    StartCoroutine(ShowStartSpriteRoutine());
+}
+
+engine::Routine GameController::ShowStartSpriteRoutine() {
+    crossFinishShown_ = true;
+    if (crossFinish) crossFinish->enabled(true);
+    co_await engine::WaitForSeconds(1);
+    crossFinishShown_ = false;
+    if (crossFinish) crossFinish->enabled(false);
+}
+
+engine::Routine GameController::CurrencyUpdate() {
+    // Each step moves a share of whatever is pending into the balance. The guard `i` only
+    // sends the loop back to the top when new pending currency pushes it across zero.
+    const Value kNegativeShare = Value(static_cast<double>(-0.2f));
+    for (;;) {
+        Value i;
+        if (currencyToAdd > Value(0)) {
+            i = currencyToAdd;
+            while (i >= Value(0)) {
+                co_await engine::WaitForSeconds(engine::Time::deltaTime());
+                CurrCurrency(currCurrency + currencyToAdd / Value(10));
+                CurrencyToAdd(currencyToAdd - currencyToAdd / Value(10));
+                SetCurrencyLabel(currCurrency);
+                i -= currencyToAdd / Value(10);
+            }
+        } else if (currencyToAdd < Value(0)) {
+            i = currencyToAdd;
+            while (i <= Value(0)) {
+                co_await engine::WaitForSeconds(engine::Time::deltaTime());
+                CurrCurrency(currCurrency - currencyToAdd * kNegativeShare);
+                CurrencyToAdd(currencyToAdd + currencyToAdd * kNegativeShare);
+                SetCurrencyLabel(currCurrency);
+                i += currencyToAdd * kNegativeShare;
+            }
+        }
+        co_await engine::NextFrame();
+    }
+}

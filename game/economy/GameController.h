@@ -1,0 +1,228 @@
+#pragma once
+// The central controller of a level scene: balance, pending currency, prices, buying and the
+// spawn family, unlocked piece levels, experience and player level.
+//
+// What the level scene must wire (all optional; every use is null-safe):
+//   configuration  ApplyConfig(LevelConfigLoader::ForScene(assets, scene)) before the first
+//                  frame, and carPrefab: the piece template (a Car with SR, giftWrapping,
+//                  dragModelArr, expParticlesPrefab).
+//   labels         currency (its parent carries the balance pulse TweenAnimation),
+//                  currencyPerSec, carPriceText, levelIndicator
+//   level bar      levelProgressBar (slider), levelUPImage (image with fill), levelImage
+//                  (object whose child 0 and child 1 carry the two digit Images)
+//   buttons        buyButton (Button + a ParticleSystem among its children), shopButton,
+//                  sellButton (CanvasGroup + a TweenAnimation + a ParticleSystem among its
+//                  children; tag "SellButton" with a trigger collider), currentBuyDragon (Image)
+//   track          raceStartObject (tag "Start", SpriteRenderer, read through StartObject()),
+//                  crossFinish (SpriteRenderer)
+//   other          expParticleTarget (where merge particles fly), GamePlayUI
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefab.h"
+#include "engine/routine/Routine.h"
+#include "game/economy/LevelConfig.h"
+#include "game/economy/Value.h"
+
+namespace engine {
+class SpriteRenderer;
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+class Car;
+class ParkingSpot;
+
+class GameController : public engine::Component {
+  public:
+    using Value = Quarrystone::Ferrowind::Value;
+
+    // --- level configuration ---------------------------------------------------
+    float priceMultiplier = 1.07f;
+    float shopMultiplier = 1.15f;
+    float idleMultiplier = 0.01f;
+    float timeCapInMinutes = 480;
+    float earningsPercentageIncrease = 10;
+    int unlockCarLevel = 14;
+    std::string unlockArea;
+    std::vector<int> carsBought;
+    std::vector<Value> shopStartPrices;
+    std::vector<int> carDiscountCounter;
+    Value carIncome = 50;
+    engine::Prefab carPrefab;
+    std::vector<std::string> isoSprites, topSprites, levelSprites;
+    std::vector<engine::Color> carColors;
+    std::vector<float> carSpeeds;
+    std::string shadowSprite;
+    std::vector<std::string> BuyDragonSprites;
+    std::vector<std::string> showlevelSprite;
+
+    // --- scene references --------------------------------------------------------
+    engine::Ref<engine::Text> currency;
+    engine::Ref<engine::Text> currencyPerSec;
+    engine::Ref<engine::Text> carPriceText;
+    engine::Ref<engine::Text> levelIndicator;
+    engine::Ref<engine::Slider> levelProgressBar;
+    engine::Ref<engine::Image> levelUPImage;
+    engine::Ref<engine::GameObject> levelImage;
+    engine::Ref<engine::Image> currentBuyDragon;
+    engine::Ref<engine::GameObject> buyButton;
+    engine::Ref<engine::GameObject> shopButton;
+    engine::Ref<engine::GameObject> sellButton;
+    engine::Ref<engine::GameObject> raceStartObject;
+    engine::Ref<engine::SpriteRenderer> crossFinish;
+    engine::Ref<engine::GameObject> expParticleTarget;
+    engine::Ref<engine::GameObject> GamePlayUI;
+
+    // --- runtime state -----------------------------------------------------------
+    Value currCurrency = 1000;
+    Value currencyToAdd = 0;
+    Value lifetimeEarnings = 0;
+    Value carPrice = 100;
+    Value currencyPerLap = 0;
+    Value prevTotalCurrencyPerSec = 0;
+    int carsOwned = 0;
+    int carsPurchased = 0;
+    int lastCarLevelPurchased = 0;
+    int lastParkingSpotId = 0;
+    int currExp = 0;
+    int currLevel = 1;
+    std::vector<int> unlockedCars;
+    int highestCarLevelUnlock = 0;
+    bool areaUnlocked = false;
+    bool uiIsOpen = false;
+    bool playerIsDragging = false;
+    engine::Ref<Car> currDragCar;
+    int watchedTutorial = 0;
+    float freeSpinCooldown = 0;
+    // Whether the buy button takes presses; kept in step with its Button.
+    bool buyButtonInteractable = false;
+    // The sell button's opacity away from a drag, and while a piece is held.
+    static constexpr float kSellIdleAlpha = 0.25f;
+    static constexpr float kSellFadeSeconds = 0.125f;
+    // The level bar's slider value and fill, eased toward the experience share each frame.
+    float levelProgressValue = 0;
+    float levelUpFill = 0;
+
+    static GameController* Instance();
+
+    // Copies a level table into the configuration fields (and sizes the per-level counters).
+    void ApplyConfig(const LevelConfig& config);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // --- properties ----------------------------------------------------------------
+    const Value& CurrCurrency() const { return currCurrency; }
+    void CurrCurrency(const Value& value);
+    const Value& CurrencyToAdd() const { return currencyToAdd; }
+    void CurrencyToAdd(const Value& value);
+    const Value& LifetimeEarnings() const { return lifetimeEarnings; }
+    void LifetimeEarnings(const Value& value) { lifetimeEarnings = value; }
+    Value CarPrice();
+    void CarPrice(const Value& value) { carPrice = value; }
+    const Value& CurrencyPerLap() const { return currencyPerLap; }
+    void CurrencyPerLap(const Value& value) { currencyPerLap = value; }
+    int CarsOwned() const { return carsOwned; }
+    void CarsOwned(int value);
+    int CarsPurchased() const { return carsPurchased; }
+    void CarsPurchased(int value);
+    int LastCarLevelPurchased() const { return lastCarLevelPurchased; }
+    void LastCarLevelPurchased(int value) { lastCarLevelPurchased = value; }
+    int LastParkingSpotId() const { return lastParkingSpotId; }
+    void LastParkingSpotId(int value) { lastParkingSpotId = value; }
+    int CurrExp() const { return currExp; }
+    void CurrExp(int value);
+    int CurrLevel() const { return currLevel; }
+    void CurrLevel(int value);
+    int HighestCarLevelUnlock() const { return highestCarLevelUnlock; }
+    bool UIIsOpen() const { return uiIsOpen; }
+    void UIIsOpen(bool value);
+    bool PlayerIsDragging() const { return playerIsDragging; }
+    void PlayerIsDragging(bool value) { playerIsDragging = value; }
+    Car* CurrDragCar() const;
+    void CurrDragCar(Car* car);
+    int WatchedTutorial() const { return watchedTutorial; }
+    void WatchedTutorial(int value) { watchedTutorial = value; }
+    float FreeSpinCooldown() const { return freeSpinCooldown; }
+    void FreeSpinCooldown(float value) { freeSpinCooldown = value; }
+    engine::GameObject* StartObject() const { return raceStartObject.get(); }
+    // True once the level's saved state is in place. Until save files exist that is from the
+    // scene's first frame on, so everything restored before it is not treated as play.
+    bool DoneLoading() const;
+
+    // --- prices, buying and spawning ---------------------------------------------
+    Value GetShopCarPrice(int i) const;
+    bool IsFreeBuy(int _carlevel) const;
+    // The level the buy button offers: 0 up to highest level 4, then highest minus 4.
+    int BuyableCarLevel() const;
+    void BuyButtonPressed();
+    Car* SpawnNewCar(int _carLevel, bool _viaShop, bool _freeCar, bool _enableGift, bool isEgg);
+    Car* SpawnNewCarForParking(ParkingSpot* spot, int _carLevel, bool _viaShop, bool _freeCar,
+                               bool _enableGift, bool isEgg);
+    Car* SpawnBuyNewCar(int _carLevel, bool _viaShop, bool _freeCar, bool _enableGift, bool isEgg);
+    Car* SpawnNewCarFromLoad(ParkingSpot* _spot, int _carLevel, engine::Vec3 rota);
+
+    // --- unlocks and per-level lookups ---------------------------------------------
+    void UnlockCar(int _carLevel, bool _showPopUp);
+    bool CheckCarUnlocked(int _id) const;
+    int GetHighestCarLevel() const;
+    int GetTotalCarsBought() const;
+    int CarLevelCount() const { return static_cast<int>(carsBought.size()); }
+    Value GetIncomePerLap(int _carLevel) const;
+    float GetCarSpeedByLevel(int _carLevel) const;
+    float GetCarScaleByLevel(int /*_carLevel*/) const { return 1; }
+    engine::Color GetCarColorByLevel(int _carLevel) const;
+    std::string GetIsoSprite(int _carLevel) const;
+    std::string GetTopSprite(int _carLevel) const;
+    std::string GetLevelSprite(int _carLevel) const;
+
+    // --- experience and level display ----------------------------------------------
+    // Experience a player needs in `level`, in single precision as the level bar shows it.
+    static float ExperienceNeeded(int level);
+    void SetCurrentLevel();
+    void ChangeBuyButtonSprite();
+    void showStartSprite();
+    engine::Routine CurrencyUpdate();
+
+    // What the labels show; mirrored here so a headless run can read the HUD.
+    const std::string& CurrencyText() const { return currencyText_; }
+    const std::string& CurrencyPerSecText() const { return currencyPerSecText_; }
+    const std::string& CarPriceText() const { return carPriceText_; }
+    const std::string& LevelIndicatorText() const { return levelIndicatorText_; }
+    const std::string& BuyButtonSprite() const { return buyButtonSprite_; }
+    bool CrossFinishShown() const { return crossFinishShown_; }
+
+  private:
+    struct SpawnRules {
+        bool chargePrice;
+        bool countPurchase;
+        bool wrapFreeCar;
+    };
+    Car* SpawnOnSpot(ParkingSpot* spot, int _carLevel, bool _viaShop, bool _freeCar, bool _enableGift,
+                     bool isEgg, SpawnRules rules);
+    Car* CreateCar(int _carLevel);
+    void CountPurchase(int _carLevel, bool countTowardsUpgrade);
+    void ShowNoSpace() const;
+    void SetCurrencyLabel(const Value& value);
+    void SetLabel(const engine::Ref<engine::Text>& label, std::string& mirror, std::string text);
+    void SetDigit(int child, int digit, bool shown);
+    void SetCarPriceLabel(const Value& value);
+    void UpdateLevelBar();
+    void UpdateBuyButton();
+    void UpdateSellButton();
+    void UpdateRate();
+    engine::Routine ShowStartSpriteRoutine();
+    template <class T>
+    static T AtOrDefault(const std::vector<T>& list, int index, T fallback);
+
+    bool started_ = false;
+    std::string currencyText_, currencyPerSecText_, carPriceText_, levelIndicatorText_, buyButtonSprite_;
+    bool crossFinishShown_ = false;
+    inline static engine::Ref<GameController> instance_;
+};

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Image;
+}
+
+// Presents a newly reached piece level, or once per save the postcard of the next area.
+//
+// Scene wiring: bgAnim (holder of the "Unlock" animations), unlockedObject (image),
+// postCardObject (object with an Image), dragonUnlockShow (one showcase child per piece level, the
+// egg showcase last); HideUnlockPopup on the close button.
+class UnlockPopupController : public engine::Component {
+  public:
+    engine::Ref<engine::GameObject> bgAnim;
+    engine::Ref<engine::Image> unlockedObject;
+    engine::Ref<engine::GameObject> postCardObject;
+    bool newArea = false;
+    engine::Ref<engine::GameObject> dragonUnlockShow;
+    int currentUnlockLevel = 0;
+
+    static UnlockPopupController* Instance();
+
+    void Awake() override;
+
+    // `_objectToUnlock` names the sprite shown.
+    void ShowUnlockObject(const std::string& _objectToUnlock, bool _showAfterUnlockCar, bool _area);
+    void ShowUnlockObjectAnimation(int level);
+    void HideUnlockPopup();
+    void ShowAreaUnlock() {}
+    bool IsShown() const { return gameObject()->activeSelf(); }
+    // The picture shown last, for headless runs.
+    const std::string& ShownSprite() const { return shownSprite_; }
+
+  private:
+    engine::GameObject* Showcase(int level) const;
+    std::string shownSprite_;
+    inline static engine::Ref<UnlockPopupController> instance_;
+};
