@@ -13,7 +13,6 @@ namespace engine {
 class GameObject;
 class Transform;
 class Collider2D;
-struct PointerEvent;
 
 // Base of every behaviour attached to a game object.
 //

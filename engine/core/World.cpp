@@ -14,6 +14,9 @@ World::World() : scenes_(*this) {
 }
 
 World::~World() {
+    // Let subsystems drop their bookkeeping first, so that no game callback runs during teardown.
+    for (auto& s : subsystems_) s->OnSceneUnloading(*this, scenes_.GetActiveScene().handle);
+    for (auto& s : subsystems_) s->OnSceneUnloading(*this, SceneManager::kPersistentHandle);
     for (GameObject* go : objects_)
         if (go && !go->transform()->parent()) DestroyNow(go);
     for (GameObject* go : objects_)
