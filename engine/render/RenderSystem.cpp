@@ -116,7 +116,7 @@ void RenderSystem::DrawOverlays(RenderContext& context) {
 bool RenderSystem::EnsureOffscreen() {
     if (offscreenContext_) return true;
     offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::kLogicalWidth, Screen::kLogicalHeight, 32,
-                                                       SDL_PIXELFORMAT_RGBA32);
+                                                       SDL_PIXELFORMAT_ARGB8888);
     if (!offscreenSurface_) {
         Log::Error(std::string("Render: cannot create the offscreen surface: ") + SDL_GetError());
         return false;

@@ -59,7 +59,7 @@ SurfacePtr LoadAtlasImage(const std::filesystem::path& file) {
         Log::Error("Resources: cannot load atlas image '" + file.string() + "': " + IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(loaded);
     if (!converted)
         Log::Error("Resources: cannot convert atlas image '" + file.string() + "': " + SDL_GetError());

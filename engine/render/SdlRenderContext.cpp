@@ -78,6 +78,11 @@ void SdlRenderContext::DrawSprite(const Sprite& sprite, const RectF& dst, float 
     if (!texture || !ApplyTint(texture, tint)) return;
     SDL_Rect src = SpriteRect(sprite);
     SDL_FRect d = ToSdl(dst);
+    if (angleDeg == 0 && !flipX && !flipY) {
+        // The plain copy skips the rotation path, which software renderers pay dearly for.
+        SDL_RenderCopyF(renderer_, texture, &src, &d);
+        return;
+    }
     SDL_FPoint centre{pivot.x * dst.w, pivot.y * dst.h};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     // The world turns counter-clockwise with y up; SDL turns clockwise with y down.
