@@ -1,0 +1,220 @@
+#include "game/persistence/DataController.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
+#include "game/persistence/DailyChallenges/DataController.h"
+#include "game/persistence/EncryptionHelper.h"
+#include "game/persistence/SaveDataUtility.h"
+#include "game/persistence/SaveFileCodec.h"
+#include "tests/game/persistence/FakeGameDataHost.h"
+#include "tests/game/persistence/TempDir.h"
+
+namespace {
+
+using Quarrystone::Ferrowind::Value;
+
+// A persistent data folder of its own and stored settings that start empty,
+// as in a fresh installation.
+class SaveFolder : public testing::Test {
+  protected:
+    void SetUp() override {
+        engine::Application::SetPersistentDataPath(dir.path().string());
+        engine::Settings::Open(dir.path().string());
+        engine::Settings::DeleteAll();
+    }
+    void TearDown() override { engine::Application::ResetPersistentDataPath(); }
+
+    // A level scene's controller, wired and then woken as a scene builder does it.
+    DataController* WakeController(std::shared_ptr<FakeGameDataHost> host) {
+        engine::GameObject* object = world.Create("DataController");
+        object->SetActive(false);
+        auto* controller = object->AddComponent<DataController>();
+        controller->host = std::move(host);
+        object->SetActive(true);
+        return controller;
+    }
+
+    std::string GameFile() const { return (dir / "data.txt").string(); }
+
+    TempDir dir;
+    engine::World world;
+};
+
+TEST_F(SaveFolder, NoFileLeavesAFreshRecordAndFinishesLoading) {
+    auto host = std::make_shared<FakeGameDataHost>();
+    DataController* controller = WakeController(host);
+    EXPECT_TRUE(controller->DoneLoading());
+    EXPECT_DOUBLE_EQ(controller->data.currentCurrencyVal, 1000);
+    EXPECT_TRUE(host->spawned.empty());
+    EXPECT_EQ(DataController::Instance(), controller);
+}
+
+TEST_F(SaveFolder, FirstLaunchReadsPlainJsonThenSavesEnciphered) {
+    GameData plain;
+    plain.currentLevel = 6;
+    TempDir::Write(GameFile(), plain.ToJson());
+
+    auto host = std::make_shared<FakeGameDataHost>();
+    DataController* first = WakeController(host);
+    EXPECT_TRUE(first->firstLauch);
+    EXPECT_EQ(host->currLevel, 6);
+    EXPECT_TRUE(engine::Settings::HasKey(DataController::FirstLaunchKey));
+
+    host->currLevel = 7;
+    first->Save();
+    EXPECT_FALSE(first->firstLauch);
+    const std::string onDisk = TempDir::Read(GameFile());
+    EXPECT_FALSE(SaveFileCodec::LooksLikeJsonObject(onDisk));
+    EXPECT_TRUE(EncryptionHelper::Decrypt(onDisk));
+
+    // A later run (the key is stored) deciphers the file.
+    auto later = std::make_shared<FakeGameDataHost>();
+    DataController* second = WakeController(later);
+    EXPECT_FALSE(second->firstLauch);
+    EXPECT_EQ(later->currLevel, 7);
+}
+
+TEST_F(SaveFolder, FirstLaunchWithAnEncipheredSaveStillReadsIt) {
+    GameData saved;
+    saved.currentLevel = 9;
+    TempDir::Write(GameFile(), EncryptionHelper::Encrypt(saved.ToJson()));
+    auto host = std::make_shared<FakeGameDataHost>();
+    WakeController(host);
+    EXPECT_EQ(host->currLevel, 9);
+}
+
+TEST_F(SaveFolder, EmptyFileIsLoggedAndTheFreshRecordStays) {
+    TempDir::Write(GameFile(), "");
+    engine::LogCapture log;
+    DataController* controller = WakeController(std::make_shared<FakeGameDataHost>());
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error loading save file!:Loaded save file is empty."));
+    EXPECT_TRUE(controller->DoneLoading());
+}
+
+TEST_F(SaveFolder, UnreadableGameDataIsKeptAsideAndTheGameStartsFresh) {
+    engine::Settings::SetInt(DataController::FirstLaunchKey, 0);  // not a first run
+    const std::string damaged = EncryptionHelper::Encrypt("{\"currentLevel\": 5,").substr(0, 40) + "!!";
+    TempDir::Write(GameFile(), damaged);
+    engine::LogCapture log;
+
+    auto host = std::make_shared<FakeGameDataHost>();
+    DataController* controller = WakeController(host);
+    EXPECT_TRUE(controller->DoneLoading());
+    EXPECT_EQ(controller->data.currentLevel, 1);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unreadable save file"));
+    EXPECT_FALSE(std::filesystem::exists(GameFile()));
+    EXPECT_EQ(TempDir::Read(dir / "data.txt.unreadable-1"), damaged);
+
+    controller->LoadOnlyTime();  // no file now: no earnings, no error
+    controller->Save();
+    EXPECT_TRUE(std::filesystem::exists(GameFile()));
+    EXPECT_EQ(TempDir::Read(dir / "data.txt.unreadable-1"), damaged);
+}
+
+TEST_F(SaveFolder, DecipheredTextThatIsNotARecordIsKeptAsideToo) {
+    engine::Settings::SetInt(DataController::FirstLaunchKey, 0);
+    TempDir::Write(GameFile(), EncryptionHelper::Encrypt("[\"not\", \"a\", \"record\"]"));
+    TempDir::Write(dir / "data.txt.unreadable-1", "an older one");
+    WakeController(std::make_shared<FakeGameDataHost>());
+    EXPECT_EQ(TempDir::Read(dir / "data.txt.unreadable-1"), "an older one");
+    EXPECT_TRUE(std::filesystem::exists(dir / "data.txt.unreadable-2"));
+}
+
+TEST_F(SaveFolder, EachLevelKeepsItsOwnFile) {
+    auto host = std::make_shared<FakeGameDataHost>();
+    DataController* controller = WakeController(host);
+    controller->filenameSuffix = "_A2";
+    EXPECT_EQ(controller->GetSavePath(), "/data_A2.txt");
+    controller->Save();
+    EXPECT_TRUE(std::filesystem::exists(dir / "data_A2.txt"));
+    EXPECT_FALSE(std::filesystem::exists(GameFile()));
+}
+
+TEST_F(SaveFolder, LoadOnlyTimePaysForTheTimeSinceTheLastSave) {
+    auto host = std::make_shared<FakeGameDataHost>();
+    DataController* controller = WakeController(host);
+    controller->Save();
+    host->now = host->now.AddSeconds(10 * 3600);
+    host->ratePerSecond = Value(100);
+    controller->LoadOnlyTime();
+    ASSERT_EQ(host->popups.size(), 1u);
+    EXPECT_NEAR(host->popups[0].value(), 14400, 0.01);
+}
+
+TEST_F(SaveFolder, WithTheDebugPanelNothingIsReadOrWritten) {
+    world.Create(DataController::kDebugPanelName);
+    GameData saved;
+    saved.currentLevel = 4;
+    TempDir::Write(GameFile(), saved.ToJson());
+    auto host = std::make_shared<FakeGameDataHost>();
+    DataController* controller = WakeController(host);
+    EXPECT_TRUE(controller->DoneLoading());
+    EXPECT_EQ(host->currLevel, 1);
+    controller->Save();
+    EXPECT_EQ(TempDir::Read(GameFile()), saved.ToJson());
+}
+
+TEST_F(SaveFolder, WriteFailureIsLoggedAndKeepsTheOldFile) {
+    auto host = std::make_shared<FakeGameDataHost>();
+    DataController* controller = WakeController(host);
+    TempDir::Write(GameFile(), "old");
+    std::filesystem::create_directory(dir / "data.txt.temp");
+    std::filesystem::create_directory(dir / "data.txt.temp" / "blocker");  // a full folder cannot be replaced
+    engine::LogCapture log;
+    controller->Save();
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error writing save file!:"));
+    EXPECT_EQ(TempDir::Read(GameFile()), "old");
+}
+
+// ---- Level data and challenge data -----------------------------------------------------
+
+struct LevelRecord {
+    std::vector<int64_t> dates;
+    float hyperModeLeft = 0;
+    MD_JSON_RECORD(LevelRecord, dates, hyperModeLeft)
+};
+
+TEST_F(SaveFolder, LevelDataIsCompressedEncipheredAndReadBack) {
+    EXPECT_FALSE(SaveDataUtility::Load<LevelRecord>("/LevelData"));
+    SaveDataUtility::Save("/LevelData", LevelRecord{{-8584000000000000000, -8583999999999999999}, 12.5f});
+    auto decoded = SaveFileCodec::Decode(SaveFileKind::LevelData, TempDir::Read(dir / "LevelData"));
+    ASSERT_TRUE(decoded);
+    EXPECT_NE(decoded.value().find("\n    \"hyperModeLeft\": 12.5"), std::string::npos);
+    auto back = SaveDataUtility::Load<LevelRecord>("/LevelData");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->dates.size(), 2u);
+    EXPECT_FLOAT_EQ(back->hyperModeLeft, 12.5f);
+}
+
+TEST_F(SaveFolder, UnreadableLevelDataIsKeptAsideAndReadsAsNone) {
+    // Enciphered but never compressed: the decompression step fails.
+    TempDir::Write(dir / "LevelData", EncryptionHelper::Encrypt("{}"));
+    EXPECT_FALSE(SaveDataUtility::Load<LevelRecord>("/LevelData"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "LevelData.unreadable-1"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "LevelData"));
+}
+
+TEST_F(SaveFolder, ChallengeFileRoundTripsAndIsEmptyWithoutAFile) {
+    EXPECT_EQ(DailyChallenges::DataController::Load(), "");
+    DailyChallenges::DataController::Save(LevelRecord{{1, 2, 3}, 0});
+    EXPECT_TRUE(std::filesystem::exists(dir / "challengedata.txt"));
+    auto record = DailyChallenges::DataController::LoadRecord<LevelRecord>();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->dates, (std::vector<int64_t>{1, 2, 3}));
+}
+
+TEST_F(SaveFolder, UnreadableChallengeFileReadsAsAFirstStartAndIsKeptAside) {
+    TempDir::Write(dir / "challengedata.txt", "garbage that is no cipher text");
+    EXPECT_EQ(DailyChallenges::DataController::Load(), "");
+    EXPECT_TRUE(std::filesystem::exists(dir / "challengedata.txt.unreadable-1"));
+
+    TempDir::Write(dir / "challengedata.txt", EncryptionHelper::Encrypt("{ broken"));
+    EXPECT_FALSE(DailyChallenges::DataController::LoadRecord<LevelRecord>());
+    EXPECT_TRUE(std::filesystem::exists(dir / "challengedata.txt.unreadable-2"));
+}
+
+}  // namespace
