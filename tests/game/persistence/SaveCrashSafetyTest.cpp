@@ -1,0 +1,105 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
+#include "game/economy/GameData.h"
+#include "game/persistence/DataController.h"
+#include "game/persistence/EncryptionHelper.h"
+#include "game/persistence/SaveFileStore.h"
+#include "tests/game/persistence/FakeGameDataHost.h"
+#include "tests/game/persistence/TempDir.h"
+
+namespace {
+
+// A board full of pieces, so that one save takes long enough to be cut short.
+std::shared_ptr<FakeGameDataHost> FullBoard() {
+    auto host = std::make_shared<FakeGameDataHost>();
+    for (int32_t id = 0; id < 40; ++id)
+        host->spots.push_back(
+            {id, true, true, 1000 + id, id % 12, id % 3 == 0, false, engine::Vec3(20, 170, 0)});
+    return host;
+}
+
+// What the next start would find at the save path: the level of a complete
+// record, or none.
+std::optional<int32_t> SavedLevel(const std::string& path) {
+    auto text = SaveFileStore::Read(path);
+    if (!text) return std::nullopt;
+    auto json = EncryptionHelper::Decrypt(text.value());
+    if (!json) return std::nullopt;
+    auto record = GameData::FromJson(json.value());
+    if (!record || record->parkingSpotsData.size() != 40) return std::nullopt;
+    return record->currentLevel;
+}
+
+// A process killed at any moment of a save leaves a complete save behind, the
+// old one or the new one, never nothing and never a half-written file.
+TEST(SaveCrashSafety, KillingTheGameMidSaveAlwaysLeavesACompleteSave) {
+    TempDir dir;
+    engine::Application::SetPersistentDataPath(dir.path().string());
+    engine::Settings::Open(dir.path().string());
+    engine::World world;
+    engine::GameObject* object = world.Create("DataController");
+    object->SetActive(false);
+    auto* controller = object->AddComponent<DataController>();
+    auto host = FullBoard();
+    controller->host = host;
+    object->SetActive(true);
+    const std::string path = controller->FullSavePath();
+
+    host->currLevel = 1;
+    controller->Save();
+    ASSERT_EQ(SavedLevel(path), 1);
+
+    std::mt19937 random(20260314);
+    std::uniform_int_distribution<int> killAfterMicroseconds(0, 6000);
+    int32_t lastSeen = 1;
+    int killsWithTempFile = 0;
+    constexpr int kKills = 200;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int32_t level = lastSeen + 1;; ++level) {
+                host->currLevel = level;
+                controller->Save();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+        if (std::filesystem::exists(SaveFileStore::TempPathOf(path))) ++killsWithTempFile;
+        const auto level = SavedLevel(path);
+        ASSERT_TRUE(level.has_value()) << "no complete save after kill " << kill;
+        ASSERT_GE(*level, lastSeen) << "an older save came back after kill " << kill;
+        lastSeen = *level;
+    }
+    // The kills did land inside saves, and saves did go through between them.
+    EXPECT_GT(killsWithTempFile, 0);
+    EXPECT_GT(lastSeen, 1);
+    RecordProperty("killsDuringAWrite", killsWithTempFile);
+
+    // The game starts from that save as usual; the stale ".temp" file is ignored.
+    auto next = std::make_shared<FakeGameDataHost>();
+    engine::GameObject* nextObject = world.Create("NextRun");
+    nextObject->SetActive(false);
+    auto* nextController = nextObject->AddComponent<DataController>();
+    nextController->host = next;
+    nextObject->SetActive(true);
+    EXPECT_EQ(next->currLevel, lastSeen);
+    EXPECT_EQ(next->spawned.size(), 40u);
+    engine::Application::ResetPersistentDataPath();
+}
+
+}  // namespace
