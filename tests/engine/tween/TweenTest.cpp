@@ -311,3 +311,35 @@ TEST_F(TweenTest, ManagerOperationsById) {
     EXPECT_EQ(position().x, 1);
     EXPECT_EQ(tweens().Restart("Nothing"), 0);
 }
+
+TEST_F(TweenTest, ZeroDurationCompletesOnTheFirstFrame) {
+    int completes = 0;
+    Tweens::DOMoveX(transform(), 3, 0).OnComplete([&] { ++completes; });
+    TweenHandle endless = Tweens::DOScale(transform(), 2, 0).SetLoops(-1);
+    world.Step(0.1f);
+    world.Step(0.1f);
+    EXPECT_EQ(position().x, 3);
+    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(transform()->localScale().x, 2);
+    EXPECT_FALSE(endless.IsActive()) << "endless loops of nothing run once instead of hanging the frame";
+}
+
+TEST_F(TweenTest, DurationAndElapsedCountLoops) {
+    TweenHandle h = Tweens::DOMoveX(transform(), 1, 0.5f).SetLoops(3, LoopType::Yoyo).SetDelay(1);
+    EXPECT_FLOAT_EQ(h.Duration(), 1.5f);
+    EXPECT_FLOAT_EQ(h.Duration(false), 0.5f);
+    Run(1.7f);
+    EXPECT_NEAR(h.Elapsed(), 0.7f, 1e-3f) << "the delay does not count";
+    EXPECT_NEAR(h.Elapsed(false), 0.2f, 1e-3f);
+    EXPECT_EQ(h.CompletedLoops(), 1);
+}
+
+TEST_F(TweenTest, DestroyedColourComponentKillsItsTween) {
+    FakeSprite* sprite = object->AddComponent<FakeSprite>();
+    TweenHandle h = Tweens::DOFade(sprite, 0, 1);
+    Run(0.2f);
+    world.Destroy(sprite);
+    Run(0.5f);
+    EXPECT_FALSE(h.IsActive());
+    EXPECT_TRUE(object->IsAlive());
+}
