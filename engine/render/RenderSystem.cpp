@@ -30,6 +30,10 @@ void RenderSystem::Render(World&) {
 }
 
 void RenderSystem::SetWindowRenderer(SDL_Renderer* renderer, float pixelScale) {
+    if (renderer && renderer == windowRenderer_ && windowContext_) {
+        windowContext_->pixelScale(pixelScale);  // a resize keeps the uploaded textures
+        return;
+    }
     windowContext_.reset();
     windowRenderer_ = renderer;
     if (renderer) windowContext_ = std::make_unique<SdlRenderContext>(renderer, pixelScale);
@@ -89,7 +93,8 @@ void RenderSystem::DrawFrame(RenderContext& context) {
         {0, 0, static_cast<float>(Screen::kLogicalWidth), static_cast<float>(Screen::kLogicalHeight)}, bg);
     SortRenderers();
     if (camera) {
-        for (Renderer* renderer : sorted_) renderer->Draw(context, *camera);
+        for (Renderer* renderer : sorted_)
+            if (renderer->isActiveAndEnabled()) renderer->Draw(context, *camera);
     }
     DrawOverlays(context);
 }

@@ -130,6 +130,16 @@ bool Resources::LoadAtlases(const std::string& artDir) {
     return true;
 }
 
+bool Resources::LoadAtlasesFromRoots() {
+    std::string index = FindAsset("atlas.json");
+    if (index.empty()) {
+        Log::Error("Resources: no asset root holds an atlas.json");
+        Clear();
+        return false;
+    }
+    return LoadAtlases(std::filesystem::path(index).parent_path().string());
+}
+
 void Resources::SetAssetRoots(std::vector<std::string> roots) {
     State().roots = std::move(roots);
     State().rootsSet = true;

@@ -16,12 +16,15 @@ class Resources {
     // Loads the atlas index (atlas.json and its PNGs) from `artDir`. Returns false
     // (and logs why) when it is missing or unreadable; sprites then read as invalid.
     static bool LoadAtlases(const std::string& artDir);
+    // Loads the atlases from the first asset root that has an "atlas.json".
+    static bool LoadAtlasesFromRoots();
     static void SetAssetRoots(std::vector<std::string> roots);
     static const std::vector<std::string>& AssetRoots();
     // Full path of an asset file, or empty when no root has it.
     static std::string FindAsset(std::string_view relativePath);
 
-    // A missing sprite logs a warning once and returns an invalid sprite.
+    // A missing sprite logs a warning once and returns an invalid sprite. References and
+    // pointers to sprites last until the atlases are loaded again or cleared.
     static const Sprite& GetSprite(std::string_view name);
     static bool HasSprite(std::string_view name);
     // Every sprite whose name starts with `path` + "/", sorted by name.

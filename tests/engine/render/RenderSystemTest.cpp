@@ -5,8 +5,10 @@
 
 #include <filesystem>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSceneFixture.h"
+#include "engine/render/TrailRenderer.h"
 
 using namespace engine;
 using testing_support::PixelAt;
@@ -136,4 +138,31 @@ TEST_F(RenderSystemTest, NineSliceKeepsCornersAndStretchesTheCentre) {
     EXPECT_EQ(PixelAt(s, 71, 381), 0x00ff00u);
     EXPECT_EQ(PixelAt(s, 468, 578), 0x00ff00u);
     EXPECT_EQ(PixelAt(s, 65, 480), 0x102030u);
+}
+
+TEST_F(RenderSystemTest, TrailsAndParticlesAppearInTheFrame) {
+    GameObject* racer = world.Create("racer");
+    auto* trail = racer->AddComponent<TrailRenderer>();
+    trail->width = 0.4f;
+    trail->startColor = trail->endColor = Color::Hex(0x00ff00);
+    for (int i = 0; i <= 10; ++i) {
+        racer->transform()->position({-2.0f + i * 0.2f, 2, 0});
+        world.Step(1 / 30.0f);
+    }
+    ParticleSystem* sparks = nullptr;
+    {
+        World::BuildScope scope(world);
+        sparks = world.Create("sparks")->AddComponent<ParticleSystem>();
+        sparks->playOnAwake = false;
+        sparks->startSpeedMin = sparks->startSpeedMax = 0;
+        sparks->startSizeMin = sparks->startSizeMax = 0.5f;
+        sparks->startColor = Color::Hex(0xff0000);
+        sparks->colorEnd = Color::White();
+    }
+    sparks->transform()->position({0, -2, 0});
+    sparks->Emit(1);
+    SDL_Surface* s = Frame();
+    EXPECT_EQ(PixelAt(s, 170, 280), 0x00ff00u);  // along the ribbon, one unit behind the head
+    EXPECT_EQ(PixelAt(s, 270, 680), 0xff0000u);  // the spark
+    EXPECT_EQ(PixelAt(s, 270, 640), 0x102030u);
 }

@@ -109,5 +109,9 @@ TEST_F(ResourcesTest, FindAssetSearchesRootsInOrder) {
     Resources::SetAssetRoots({a.string(), b.string()});
     EXPECT_EQ(Resources::FindAsset("levels/Main.json"), (b / "levels" / "Main.json").string());
     EXPECT_EQ(Resources::FindAsset("levels/None.json"), "");
+    EXPECT_FALSE(Resources::LoadAtlasesFromRoots());
+    Resources::SetAssetRoots({a.string(), atlas.dir()});
+    EXPECT_TRUE(Resources::LoadAtlasesFromRoots());
+    EXPECT_TRUE(Resources::HasSprite("test/red"));
     Resources::SetAssetRoots(saved);
 }
