@@ -1,0 +1,1 @@
+#include "game/sdk/SDKLink.h"
