@@ -1,5 +1,5 @@
-// Cost of writing and reading one save record: the key derivation runs on every
-// call by design, so it dominates small records.
+// Cost of writing and reading one save record. The key and IV are derived once
+// per secret and then reused; KeyDerivation shows what a fresh derivation costs.
 #include <benchmark/benchmark.h>
 
 #include <string>

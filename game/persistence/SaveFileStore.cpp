@@ -44,15 +44,6 @@ CodecResult<bool> WriteAndSync(const fs::path& path, std::string_view text) {
     return CodecResult<bool>::Ok(true);
 }
 
-// Makes the rename itself survive a power cut; failing here weakens only that.
-void SyncFolderOf(const fs::path& path) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 }  // namespace
 
 CodecResult<std::string> SaveFileStore::Read(const fs::path& path) {
@@ -84,7 +75,6 @@ CodecResult<bool> SaveFileStore::WriteReplacing(const fs::path& path, std::strin
         return CodecResult<bool>::Fail("cannot move " + temp.string() + " to " + path.string() + ": " +
                                        reason);
     }
-    SyncFolderOf(path);
     return CodecResult<bool>::Ok(true);
 }
 

@@ -10,11 +10,13 @@ class SaveFileStore {
   public:
     static CodecResult<std::string> Read(const std::filesystem::path& path);
 
-    // Writes path + ".temp", flushes it to disk, then renames it over path and
-    // flushes the folder. The rename replaces the old file in one step, so at
-    // every moment path holds either the old text or the new one: a crash or a
-    // failure part-way never leaves the data only in the ".temp" file, which no
-    // loader reads. The text is written byte for byte (UTF-8, no byte-order mark).
+    // Writes path + ".temp", flushes it to disk, then renames it over path. The
+    // rename replaces the old file in one step, so at every moment path holds
+    // either the old text or the new one: a crash or a failure part-way never
+    // leaves the data only in the ".temp" file, which no loader reads. The folder
+    // is not flushed after the rename: that would double the cost of a save, and
+    // a power cut just after it brings back the previous save, still complete.
+    // The text is written byte for byte (UTF-8, no byte-order mark).
     static CodecResult<bool> WriteReplacing(const std::filesystem::path& path, std::string_view text);
 
     static std::filesystem::path TempPathOf(const std::filesystem::path& path);
