@@ -1,0 +1,104 @@
+#include "app/GameApp.h"
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+
+#include "app/AppServices.h"
+#include "app/DemoScene.h"
+#include "app/Driver.h"
+#include "app/HeadlessHost.h"
+#include "engine/audio/Audio.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/Runner.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/World.h"
+#include "engine/localisation/Localization.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Random.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Resources.h"
+
+std::string GameApp::GeneratedDir() { return MD_GENERATED_DIR; }
+std::string GameApp::AssetsDir() { return MD_ASSETS_DIR; }
+
+void GameApp::SetUpServices() {
+    using namespace engine;
+    if (!cl_.dataDir.empty()) Application::SetPersistentDataPath(cl_.dataDir);
+    std::string data = Application::persistentDataPath();
+    FileSystem::CreateDirectories(data);
+    Log::AttachFile(data + "/mergederby.log");
+    Log::Info("Data folder: " + data);
+    Settings::Open(data);
+
+    uint64_t seed = cl_.seed ? *cl_.seed
+                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    Random::Seed(seed);
+    if (cl_.headless) Clock::UseVirtualClock(Clock::UtcNow());
+
+    Resources::SetAssetRoots({GeneratedDir(), AssetsDir()});
+    Resources::LoadAtlases(GeneratedDir() + "/art");
+    Localization::LoadTables(AssetsDir() + "/localization");
+    Localization::RestoreSavedLanguage();
+    Audio::Initialise();
+    Audio::LoadSounds(GeneratedDir() + "/sound");
+}
+
+void GameApp::RegisterScenes(engine::World& world) {
+    world.scenes().Register(DemoScene::kName, 100, [](engine::World& w) { DemoScene::Build(w); });
+}
+
+std::string GameApp::FirstScene() const {
+    if (!cl_.scene.empty()) return cl_.scene;
+    return DemoScene::kName;
+}
+
+int GameApp::Run() {
+    SetUpServices();
+    int rc = 0;
+    {
+        engine::World world;
+        world.time().targetFrameRate = 30;
+        world.Get<AppServices>();
+        RegisterScenes(world);
+        if (!world.scenes().LoadSceneImmediate(FirstScene())) {
+            std::cerr << "mergederby: no scene named '" << FirstScene() << "'\n";
+            rc = 2;
+        } else {
+            rc = cl_.headless ? RunHeadless(world) : RunWindow(world);
+        }
+    }
+    ShutDown();
+    return rc;
+}
+
+int GameApp::RunHeadless(engine::World& world) {
+    engine::HeadlessBackend backend(world);
+    HeadlessHost host(backend);
+    Driver driver(host);
+    if (cl_.script.empty()) return driver.RunStream(std::cin, std::cout);
+    std::ifstream script(cl_.script);
+    if (!script) {
+        std::cerr << "mergederby: cannot read the script '" << cl_.script << "'\n";
+        return 2;
+    }
+    return driver.RunStream(script, std::cout);
+}
+
+int GameApp::RunWindow(engine::World& world) {
+    engine::SdlBackend backend(world, cl_.windowWidth, cl_.windowHeight);
+    if (!backend.ok()) {
+        std::cerr << "mergederby: could not open a window (see the log); try --headless\n";
+        return 1;
+    }
+    engine::Audio::PlayMusic("music_loop");
+    engine::Runner(backend).Run();
+    return 0;
+}
+
+void GameApp::ShutDown() {
+    engine::Settings::Save();
+    engine::Audio::Shutdown();
+}
