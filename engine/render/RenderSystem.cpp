@@ -73,12 +73,15 @@ void RenderSystem::Unregister(Renderer* renderer) {
 }
 
 void RenderSystem::SortRenderers() {
-    sorted_.assign(renderers_.begin(), renderers_.end());
-    std::sort(sorted_.begin(), sorted_.end(), [](const Renderer* a, const Renderer* b) {
-        SortKey ka = a->sortKey(), kb = b->sortKey();
-        if (!(ka == kb)) return ka < kb;
-        return a->InstanceId() < b->InstanceId();
+    // Keys are read once per frame, not once per comparison.
+    keyed_.clear();
+    for (Renderer* r : renderers_) keyed_.push_back({r->sortKey(), r->InstanceId(), r});
+    std::sort(keyed_.begin(), keyed_.end(), [](const Keyed& a, const Keyed& b) {
+        if (!(a.key == b.key)) return a.key < b.key;
+        return a.creation < b.creation;
     });
+    sorted_.clear();
+    for (const Keyed& k : keyed_) sorted_.push_back(k.renderer);
 }
 
 void RenderSystem::DrawFrame(RenderContext& context) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Sorting.h"
 #include "engine/core/Subsystem.h"
 
 namespace engine {
@@ -62,7 +64,13 @@ class RenderSystem : public Subsystem {
     void DrawOverlays(RenderContext& context);
     bool EnsureOffscreen();
 
+    struct Keyed {
+        SortKey key;
+        uint64_t creation;
+        Renderer* renderer;
+    };
     std::vector<Renderer*> renderers_;
+    std::vector<Keyed> keyed_;
     std::vector<Renderer*> sorted_;
     std::vector<OverlayEntry> overlays_;
     bool overlaysDirty_ = false;

@@ -118,3 +118,15 @@ TEST_F(SdlBackendTest, WindowFramesArePresentedAndScreenshotsMatchHeadless) {
     EXPECT_EQ(differing, 0);
     SDL_FreeSurface(headless);
 }
+
+TEST_F(SdlBackendTest, ResizingTheWindowMovesTheLetterbox) {
+    SdlBackend backend(world, 540, 960);
+    ASSERT_TRUE(backend.ok());
+    SDL_SetWindowSize(backend.window(), 1080, 2400);  // taller than 9:16: bars above and below
+    backend.RunFrame();
+    EXPECT_EQ(Screen::windowPixelHeight(), 2400);
+    EXPECT_NEAR(Screen::letterbox().y, 240, 1e-3);
+    PushMouse(backend, SDL_MOUSEBUTTONDOWN, 540, 240 + 20);
+    backend.RunFrame();
+    EXPECT_NEAR(world.Get<Input>().mousePosition().y, 10, 0.01);
+}
