@@ -1,0 +1,460 @@
+#include "game/persistence/LevelManager.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileSystem.h"
+#include "engine/platform/Settings.h"
+#include "engine/render/Resources.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "game/economy/GameController.h"
+#include "game/persistence/DataController.h"
+#include "game/persistence/PackedDateTime.h"
+#include "game/persistence/SaveDataUtility.h"
+
+namespace {
+
+const char* BoolText(bool value) {
+    return value ? "True" : "False";
+}
+
+void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+std::string SecondsText(double seconds) {
+    std::string text = std::to_string(seconds);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+LevelManager* LevelManager::Instance() {
+    return instance_.get();
+}
+
+std::vector<LevelSetting> LevelManager::FromLevelList(const std::vector<LevelListEntry>& levels) {
+    std::vector<LevelSetting> settings;
+    for (const LevelListEntry& entry : levels) {
+        LevelSetting setting;
+        setting.sceneName = entry.sceneName;
+        setting.unlocked = entry.unlocked;
+        setting.loadingScreenColor = entry.loadingScreenColor;
+        if (engine::Resources::HasSprite(entry.loadingScreenIcon))
+            setting.loadingScreenIcon = engine::Resources::GetSprite(entry.loadingScreenIcon);
+        setting.analyticsName = entry.analyticsName;
+        setting.buildIndex = entry.buildIndex;
+        setting.saveFileSuffix = entry.saveFileSuffix;
+        setting.theme = entry.theme;
+        settings.push_back(std::move(setting));
+    }
+    return settings;
+}
+
+// --- lifecycle -------------------------------------------------------------------
+
+void LevelManager::Awake() {
+    if (instance_ && instance_.get() != this) {
+        duplicate_ = true;
+        engine::Destroy(gameObject());
+        return;
+    }
+    instance_ = this;
+    // Its timed tasks and scene-loaded subscriptions must outlive the scene it came with.
+    engine::World::Current().DontDestroyOnLoad(gameObject());
+    ShowBackground(false);
+}
+
+void LevelManager::Start() {
+    if (duplicate_) return;
+    ExtraLevelsEnabled = true;
+    if (engine::Settings::HasKey(saveExistsKey)) Load();
+    BindButtons();
+    UpdateButtons();
+    firstSceneLoadId_ = Subscribe(&LevelManager::FirstSceneLoad);
+    ResetActiveEarnings();
+    const bool fileThere = engine::FileSystem::Exists(engine::Application::persistentDataPath() + savePath);
+    if (engine::Settings::HasKey(levelDataExistsKey) && fileThere) {
+        LoadLevelData();
+    } else {
+        InitializeLevelSaveData();
+        engine::Settings::SetInt(levelDataExistsKey, 1);
+    }
+}
+
+void LevelManager::OnDestroy() {
+    Unsubscribe(sceneLoadedId_);
+    Unsubscribe(firstSceneLoadId_);
+    Unsubscribe(initialLoadId_);
+}
+
+void LevelManager::OnApplicationFocus(bool focus) {
+    if (focus == lastFocus || !ExtraLevelsEnabled) return;
+    if (engine::World::Current().scenes().GetActiveScene().buildIndex < 2) return;
+    engine::Log::Info(std::string("Earnings:Apllication Focus: ") + BoolText(focus) +
+                      " lastFocus:" + BoolText(lastFocus));
+    lastFocus = focus;
+    FocusChanged(focus);
+    if (!focus) Save();
+}
+
+void LevelManager::OnApplicationPause(bool pause) {
+    const bool focus = !pause;
+    if (focus == lastFocus || !ExtraLevelsEnabled) return;
+    if (engine::World::Current().scenes().GetActiveScene().buildIndex < 2) return;
+    engine::Log::Info(std::string("Earnings:Apllication !Pause: ") + BoolText(focus) +
+                      " lastFocus:" + BoolText(lastFocus));
+    lastFocus = focus;
+    FocusChanged(focus);
+    if (pause) Save();
+}
+
+void LevelManager::OnApplicationQuit() {
+    if (ExtraLevelsEnabled) Save();
+}
+
+// --- focus records and earnings -----------------------------------------------------
+
+void LevelManager::FocusChanged(bool focus) {
+    const int64_t now = PackedDateTime::Pack(engine::Clock::CorrectedNow());
+    for (const std::string& sceneName : levelSaveData.levelData.Keys()) {
+        const LevelSetting* setting = GetLevelSettingByName(sceneName);
+        if (!setting || !setting->unlocked) continue;
+        levelSaveData.levelData.Find(sceneName)->list.push_back({now, focus});
+    }
+    if (focus) return;
+    if (LevelDataCollection* active = levelSaveData.levelData.Find(ActiveSceneName()))
+        active->hyperModeLeft = std::max(CurrentHypermode(), 0.0f);
+    SaveLevelData();
+}
+
+Earnings LevelManager::CalulateEarnings(const std::string& sceneName) {
+    Earnings earnings;
+    LevelDataCollection* entry = levelSaveData.levelData.Find(sceneName);
+    if (!entry) {
+        engine::Log::Warning("Earnings:no level data for scene:" + sceneName);
+        return earnings;
+    }
+    earnings.hyperModeTime = entry->hyperModeLeft;
+    for (size_t i = 1; i < entry->list.size(); ++i) {
+        const LevelData& prev = entry->list[i - 1];
+        const LevelData& cur = entry->list[i];
+        const engine::DateTime prevTime = PackedDateTime::Unpack(prev.dateTimeString);
+        const engine::DateTime curTime = PackedDateTime::Unpack(cur.dateTimeString);
+        const double span = curTime.SecondsSince(prevTime);
+        engine::Log::Info("Earnings:Scene:" + sceneName +
+                          " LevelData date1:" + PackedDateTime::Format(prevTime) +
+                          " focus:" + BoolText(prev.focus) + " date2:" + PackedDateTime::Format(curTime) +
+                          " focus:" + BoolText(cur.focus) + " totalSeconds:" + SecondsText(span));
+        const bool spentOpen = prev.focus && !cur.focus;
+        if (!spentOpen && span >= kIdleSpanSeconds)
+            earnings.totalIdleSeconds += span;
+        else
+            earnings.totalActiveSeconds += span;
+    }
+    *entry = LevelDataCollection{};
+    return earnings;
+}
+
+// --- switching levels ---------------------------------------------------------------
+
+void LevelManager::LevelButtonPressed(int level) {
+    if (!ExtraLevelsEnabled || isLoading || !IsLevel(level)) return;
+    LevelSetting& pressed = levelSettings[level];
+    if (!pressed.hasBeenClicked) {
+        pressed.hasBeenClicked = true;
+        SetShown(pressed.NotificationIcon, false);
+    }
+    if (level == currentLevel) return;
+    SetIndicatorTimers(level);
+    AnimateButtons(currentLevel, level);
+    StartCoroutine(DelayedSceneLoad(level, sceneLoadDelay));
+    OnApplicationFocus(false);
+    isLoading = true;
+    currentLevel = level;
+    ShowLoadingScreen(levelSettings[level]);
+}
+
+engine::Routine LevelManager::DelayedSceneLoad(int level, float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (sceneLoadedId_ == 0) sceneLoadedId_ = Subscribe(&LevelManager::SceneLoaded);
+    if (DataController* data = DataController::Instance()) data->Save();
+    engine::World::Current().scenes().LoadScene(levelSettings[level].sceneName);
+}
+
+void LevelManager::SceneLoaded(const engine::Scene& scene) {
+    engine::Log::Info("加载场景:" + scene.name);
+    Unsubscribe(sceneLoadedId_);
+    isLoading = false;
+    HideLoadingScreen();
+    // The new scene's controller then asks this manager for the level's earnings.
+    if (GameController* game = GameController::Instance()) game->OnApplicationFocus(true);
+}
+
+void LevelManager::FirstSceneLoad(const engine::Scene& /*scene*/) {
+    Unsubscribe(firstSceneLoadId_);
+    if (GameController* game = GameController::Instance()) game->OnApplicationFocus(true);
+}
+
+// --- indicators ---------------------------------------------------------------------
+
+LevelManager::IndicatorWait LevelManager::ComputeIndicatorWait(float crateWaitSeconds, float hypermodeLeft) {
+    IndicatorWait result{crateWaitSeconds, NotificationReason::None};
+    if (hypermodeLeft > 0) {
+        float d = hypermodeLeft;
+        if (result.seconds != 0) d = std::min(d, result.seconds);
+        result.seconds = d;
+        if (result.seconds == hypermodeLeft) result.reason = NotificationReason::HypermodeFinished;
+    }
+    return result;
+}
+
+void LevelManager::SetIndicatorTimers(int level) {
+    if (auto it = crateDropRoutines.find(level); it != crateDropRoutines.end()) {
+        StopCoroutine(it->second);
+        crateDropRoutines.erase(it);
+    }
+    const std::optional<float> crateWait = crateWaitSource ? crateWaitSource() : std::nullopt;
+    if (!crateWait) return;
+    StartIndicatorTimer(*crateWait, CurrentHypermode());
+}
+
+void LevelManager::StartIndicatorTimer(float crateWaitSeconds, float hypermodeLeft) {
+    if (!IsLevel(currentLevel)) return;
+    const IndicatorWait wait = ComputeIndicatorWait(crateWaitSeconds, hypermodeLeft);
+    levelSettings[currentLevel].notificationReason = wait.reason;
+    if (wait.seconds <= 0) return;
+    crateDropRoutines[currentLevel] = StartCoroutine(EnableIndicatorAfterTime(wait.seconds, currentLevel));
+}
+
+engine::Routine LevelManager::EnableIndicatorAfterTime(float waitTime, int id) {
+    co_await engine::WaitForSecondsRealtime(waitTime);
+    if (!IsLevel(id)) co_return;
+    levelSettings[id].hasBeenClicked = false;
+    SetShown(levelSettings[id].NotificationIcon, true);
+}
+
+// --- level buttons --------------------------------------------------------------------
+
+void LevelManager::UpdateButtons() {
+    DisableAllButtons();
+    const auto unlockedCount = std::count_if(levelSettings.begin(), levelSettings.end(),
+                                             [](const LevelSetting& s) { return s.unlocked; });
+    if (unlockedCount < 2) return;
+    for (const LevelSetting& setting : levelSettings) {
+        SetShown(setting.button, setting.unlocked);
+        SetShown(setting.NotificationIcon, !setting.hasBeenClicked);
+    }
+}
+
+void LevelManager::DisableAllButtons() {
+    for (const LevelSetting& setting : levelSettings) {
+        SetShown(setting.button, false);
+        SetShown(setting.NotificationIcon, false);
+    }
+}
+
+void LevelManager::AnimateButtons(int oldButton, int newButton) {
+    if (!ExtraLevelsEnabled) return;
+    auto animation = [this](int level) -> engine::TweenAnimation* {
+        if (!IsLevel(level) || !levelSettings[level].button) return nullptr;
+        return levelSettings[level].button->GetComponent<engine::TweenAnimation>();
+    };
+    if (auto* old = animation(oldButton)) old->DOPlayBackwards();
+    if (auto* selected = animation(newButton)) selected->DORestart();
+}
+
+void LevelManager::BindButtons() {
+    for (int i = 0; i < static_cast<int>(levelSettings.size()); ++i) {
+        if (!levelSettings[i].button) continue;
+        if (auto* button = levelSettings[i].button->GetComponent<engine::Button>()) {
+            engine::Ref<LevelManager> self(this);
+            button->onClick.AddListener([self, i] {
+                if (self) self->LevelButtonPressed(i);
+            });
+        }
+    }
+}
+
+void LevelManager::UpdateUnlockRequirements() {
+    if (!ExtraLevelsEnabled) return;
+    GameController* game = GameController::Instance();
+    if (game) {
+        const std::string scene = ActiveSceneName();
+        for (size_t i = 0; i + 1 < levelSettings.size(); ++i) {
+            if (levelSettings[i].sceneName != scene) continue;
+            LevelSetting& next = levelSettings[i + 1];
+            if (!next.unlocked && game->HighestCarLevelUnlock() >= game->unlockCarLevel) next.unlocked = true;
+            break;
+        }
+    }
+    UpdateButtons();
+}
+
+// --- stored unlock flags and the level data file ------------------------------------------
+
+void LevelManager::Save() {
+    for (size_t i = 0; i < levelSettings.size(); ++i)
+        if (levelSettings[i].unlocked) engine::Settings::SetInt(levelUnlockedPrefix + std::to_string(i), 1);
+    engine::Settings::SetInt(saveExistsKey, 1);
+    engine::Settings::Save();
+}
+
+void LevelManager::Load() {
+    for (size_t i = 0; i < levelSettings.size(); ++i)
+        levelSettings[i].unlocked = engine::Settings::HasKey(levelUnlockedPrefix + std::to_string(i));
+}
+
+void LevelManager::SaveLevelData() {
+    SaveDataUtility::Save(savePath, levelSaveData);
+}
+
+void LevelManager::InitializeLevelSaveData() {
+    engine::Log::Info("Earnings:InitializeLevelSaveData!");
+    levelSaveData = LevelSaveData{};
+    for (const LevelSetting& setting : levelSettings) {
+        levelSaveData.levelData.Set(setting.sceneName, LevelDataCollection{});
+        engine::Log::Info("Earnings:Initialize data for scene:" + setting.sceneName);
+    }
+}
+
+void LevelManager::LoadLevelData() {
+    engine::Log::Info("Earnings:LoadLevelData!");
+    std::optional<LevelSaveData> loaded = SaveDataUtility::Load<LevelSaveData>(savePath);
+    if (!loaded) {
+        // The unreadable file has been kept aside; the levels start without records
+        // rather than without a record set to write into.
+        engine::Log::Error("Earnings:level data could not be read, starting afresh");
+        InitializeLevelSaveData();
+        return;
+    }
+    levelSaveData = std::move(*loaded);
+    LogLoadedData();
+    for (const LevelSetting& setting : levelSettings)
+        if (!levelSaveData.levelData.Contains(setting.sceneName))
+            levelSaveData.levelData.Set(setting.sceneName, LevelDataCollection{});
+}
+
+void LevelManager::LogLoadedData() const {
+    for (const std::string& sceneName : levelSaveData.levelData.Keys()) {
+        std::string line = "Earnings:Data from scene:" + sceneName;
+        for (const LevelData& record : levelSaveData.levelData.Find(sceneName)->list)
+            line += "\nDate:" + PackedDateTime::Format(PackedDateTime::Unpack(record.dateTimeString)) +
+                    " focus:" + BoolText(record.focus);
+        engine::Log::Info(line);
+    }
+}
+
+// --- lookups ------------------------------------------------------------------------
+
+LevelSetting* LevelManager::GetLevelSettingByName(const std::string& name) {
+    for (LevelSetting& setting : levelSettings)
+        if (setting.sceneName == name) return &setting;
+    return nullptr;
+}
+
+std::string LevelManager::GetAnalyticsName() const {
+    return IsLevel(currentLevel) ? levelSettings[currentLevel].analyticsName : std::string();
+}
+
+// --- loading screen -----------------------------------------------------------------
+
+void LevelManager::ShowLoadingScreen(const LevelSetting& levelSetting) {
+    if (LoadingScreenBackground) LoadingScreenBackground->color = levelSetting.loadingScreenColor;
+    if (LoadingScreenIcon) LoadingScreenIcon->sprite(levelSetting.loadingScreenIcon);
+    ShowBackground(true);
+    StartCoroutine(FadeScreen(true, fadeTime, fadeDelay, fadeDelayHypermode, false));
+}
+
+void LevelManager::HideLoadingScreen() {
+    engine::Log::Info("影藏加载场景!!!!!!!!!!!!!!!");
+    if (LoadingScreenBackground) LoadingScreenBackground->color.a = 0;
+    StartCoroutine(FadeScreen(false, fadeTime, fadeDelay, fadeDelayHypermode, true));
+}
+
+void LevelManager::ShowInitialLoadingScreen() {
+    if (levelSettings.empty()) return;
+    if (LoadingScreenBackground) LoadingScreenBackground->color = levelSettings[0].loadingScreenColor;
+    if (LoadingScreenIcon) LoadingScreenIcon->sprite(levelSettings[0].loadingScreenIcon);
+    ShowBackground(true);
+    if (initialLoadId_ == 0) initialLoadId_ = Subscribe(&LevelManager::HideInitialLoadingScreen);
+}
+
+void LevelManager::HideInitialLoadingScreen(const engine::Scene& /*scene*/) {
+    Unsubscribe(initialLoadId_);
+    if (LoadingScreenBackground) LoadingScreenBackground->color.a = 0;
+    StartCoroutine(FadeScreen(false, fadeTime, fadeDelay, fadeDelay, true));
+}
+
+engine::Routine LevelManager::FadeScreen(bool FadeIn, float time, float delay, float hypermodeDelay,
+                                         bool disableOnEnd) {
+    float t = 0;
+    SetAlpha(FadeIn ? 0.0f : 1.0f);
+    if (!FadeIn) co_await engine::WaitForSeconds(CurrentHypermode() > 0 ? hypermodeDelay : delay);
+    while (t < time) {
+        t += engine::Time::deltaTime();
+        SetAlpha(FadeIn ? t / time : 1 - t / time);
+        co_await engine::NextFrame();
+    }
+    if (disableOnEnd) ShowBackground(false);
+}
+
+void LevelManager::SetAlpha(float alpha) {
+    if (loadingScreenGroup) loadingScreenGroup->alpha = std::clamp(alpha, 0.0f, 1.0f);
+}
+
+void LevelManager::ShowBackground(bool shown) {
+    if (LoadingScreenBackground) LoadingScreenBackground->gameObject()->SetActive(shown);
+}
+
+// --- helpers without a caller in play -------------------------------------------------
+
+void LevelManager::DisableExtraLevels() {
+    for (const LevelSetting& setting : levelSettings)
+        if (setting.button) engine::Destroy(setting.button.get());
+}
+
+void LevelManager::DebugMethod() {
+    for (LevelSetting& setting : levelSettings) setting.unlocked = true;
+    UpdateButtons();
+}
+
+void LevelManager::ResetActiveEarnings() {
+    levelsVisited.clear();
+}
+
+bool LevelManager::IdleOrActiveEarnings(const std::string& sceneName) {
+    if (levelsVisited.contains(sceneName)) return true;
+    levelsVisited[sceneName] = true;
+    return false;
+}
+
+// --- private --------------------------------------------------------------------------
+
+float LevelManager::CurrentHypermode() const {
+    return hypermodeDurationSource ? hypermodeDurationSource() : 0.0f;
+}
+
+std::string LevelManager::ActiveSceneName() const {
+    return engine::World::Current().scenes().GetActiveScene().name;
+}
+
+int LevelManager::Subscribe(void (LevelManager::*handler)(const engine::Scene&)) {
+    return engine::World::Current().scenes().AddSceneLoaded(
+        [this, handler](const engine::Scene& s) { (this->*handler)(s); }, Token());
+}
+
+void LevelManager::Unsubscribe(int& id) {
+    if (id == 0) return;
+    if (auto* world = engine::World::CurrentOrNull()) world->scenes().RemoveSceneLoaded(id);
+    id = 0;
+}

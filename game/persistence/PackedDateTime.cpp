@@ -1,0 +1,26 @@
+#include "game/persistence/PackedDateTime.h"
+
+#include <cstdio>
+
+#include "engine/platform/Clock.h"
+
+int64_t PackedDateTime::Pack(const engine::DateTime& local) {
+    engine::DateTime asLocal{local.ticks, engine::DateTimeKind::Local};
+    int64_t utcTicks = engine::Clock::ToUtc(asLocal).ticks;
+    // An instant just after 0001-01-01 local can fall before it in UTC.
+    if (utcTicks < 0) utcTicks += static_cast<int64_t>(kUtcKindBit);
+    return static_cast<int64_t>((static_cast<uint64_t>(utcTicks) & kTicksMask) | kLocalKindBit);
+}
+
+engine::DateTime PackedDateTime::Unpack(int64_t packed) {
+    int64_t ticks = static_cast<int64_t>(static_cast<uint64_t>(packed) & kTicksMask);
+    if (ticks > kMaxTicks) ticks -= static_cast<int64_t>(kUtcKindBit);
+    return engine::Clock::ToLocal(engine::DateTime{ticks, engine::DateTimeKind::Utc});
+}
+
+std::string PackedDateTime::Format(const engine::DateTime& dateTime) {
+    const engine::CalendarTime c = dateTime.ToCalendar();
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d/%02d %02d:%02d:%02d", c.month, c.day, c.hour, c.minute, c.second);
+    return text;
+}
