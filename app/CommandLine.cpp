@@ -26,6 +26,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.help = true;
         } else if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--driver") {
+            cl.driver = true;
         } else if (a == "--showcase") {
             cl.showcase = true;
         } else if (a == "--script") {
@@ -75,6 +77,7 @@ std::string CommandLine::HelpText() {
            "  (no options)          play the game in a window (the mouse is the finger)\n"
            "  --headless            run without a window, driven by commands (see below)\n"
            "  --script FILE         with --headless: read commands from FILE instead of stdin\n"
+           "  --driver              in a window: also take headless commands from stdin\n"
            "  --showcase            open the showcase scene of art, widgets and effects\n"
            "  --scene NAME          start in the named scene\n"
            "  --data-dir DIR        keep settings, saves and logs in DIR\n"

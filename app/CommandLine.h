@@ -8,6 +8,7 @@ struct CommandLine {
     bool help = false;
     bool headless = false;
     bool showcase = false;
+    bool driver = false;  // window mode: also take driver commands from stdin
     std::string script;  // empty: read commands from stdin
     std::string dataDir;
     std::optional<unsigned long long> seed;

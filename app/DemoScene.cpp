@@ -70,6 +70,7 @@ void DemoScene::Build(World& world) {
         go->AddComponent<CircleCollider2D>()->radius = 0.5f;
         go->AddComponent<Rigidbody2D>();
         go->AddComponent<DemoDraggable>();
+        go->tag("Draggable");
     }
 
     GameObject* racer = MakeSprite(world, "Racer", "dragons/top_10", {-2.0f, 3.0f, 0}, "Cars");

@@ -8,6 +8,7 @@
 #include "app/DemoScene.h"
 #include "app/Driver.h"
 #include "app/HeadlessHost.h"
+#include "app/WindowHost.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/Runner.h"
@@ -36,7 +37,11 @@ void GameApp::SetUpServices() {
     uint64_t seed = cl_.seed ? *cl_.seed
                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::Seed(seed);
-    if (cl_.headless) Clock::UseVirtualClock(Clock::UtcNow());
+    if (cl_.headless) {
+        Clock::UseVirtualClock(Clock::UtcNow());
+        // A headless run makes no sound; this also keeps the sound system from probing devices.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
 
     Resources::SetAssetRoots({GeneratedDir(), AssetsDir()});
     Resources::LoadAtlases(GeneratedDir() + "/art");
@@ -53,6 +58,18 @@ void GameApp::RegisterScenes(engine::World& world) {
 std::string GameApp::FirstScene() const {
     if (!cl_.scene.empty()) return cl_.scene;
     return DemoScene::kName;
+}
+
+void GameApp::ConfigureDriver(Driver& driver) {
+    // Objects a player can pick up in the demo and showcase scenes, with where they are now.
+    driver.AddDumpSection("draggables", [] {
+        Driver::Json list = Driver::Json::array();
+        for (engine::GameObject* go : engine::World::Current().FindGameObjectsWithTag("Draggable")) {
+            engine::Vec3 p = go->transform()->position();
+            list.push_back({{"name", go->name()}, {"x", p.x}, {"y", p.y}});
+        }
+        return list;
+    });
 }
 
 int GameApp::Run() {
@@ -78,6 +95,7 @@ int GameApp::RunHeadless(engine::World& world) {
     engine::HeadlessBackend backend(world);
     HeadlessHost host(backend);
     Driver driver(host);
+    ConfigureDriver(driver);
     if (cl_.script.empty()) return driver.RunStream(std::cin, std::cout);
     std::ifstream script(cl_.script);
     if (!script) {
@@ -94,7 +112,22 @@ int GameApp::RunWindow(engine::World& world) {
         return 1;
     }
     engine::Audio::PlayMusic("music_loop");
-    engine::Runner(backend).Run();
+    if (!cl_.driver) {
+        engine::Runner(backend).Run();
+        return 0;
+    }
+    // Commands from stdin between frames; answers on stdout.
+    WindowHost host(backend);
+    Driver driver(host);
+    ConfigureDriver(driver);
+    host.StartReadingStdin();
+    while (backend.running() && !driver.quitRequested()) {
+        for (std::string line; host.TakeLine(line);) {
+            std::string answer = driver.RunLine(line);
+            if (!answer.empty()) std::cout << answer << std::endl;
+        }
+        backend.RunFrame();
+    }
     return 0;
 }
 

@@ -6,6 +6,7 @@
 namespace engine {
 class World;
 }
+class Driver;
 
 // Sets up the engine for one run (data folder, log, settings, assets, clock,
 // random seed), registers the scenes and runs the chosen backend.
@@ -22,6 +23,7 @@ private:
     void SetUpServices();
     void RegisterScenes(engine::World& world);
     std::string FirstScene() const;
+    void ConfigureDriver(Driver& driver);
     int RunHeadless(engine::World& world);
     int RunWindow(engine::World& world);
     void ShutDown();

@@ -1,0 +1,55 @@
+#include "app/WindowHost.h"
+
+#include <iostream>
+
+#include "engine/core/World.h"
+#include "engine/platform/Clock.h"
+
+WindowHost::~WindowHost() {
+    // The reader blocks in getline; it ends with the process.
+    if (reader_.joinable()) reader_.detach();
+}
+
+void WindowHost::StartReadingStdin() {
+    reader_ = std::thread([this] {
+        for (std::string line; std::getline(std::cin, line);) {
+            std::lock_guard lock(mutex_);
+            lines_.push_back(line);
+        }
+        std::lock_guard lock(mutex_);
+        ended_ = true;
+    });
+}
+
+bool WindowHost::TakeLine(std::string& line) {
+    std::lock_guard lock(mutex_);
+    if (lines_.empty()) return false;
+    line = std::move(lines_.front());
+    lines_.pop_front();
+    return true;
+}
+
+bool WindowHost::inputEnded() const {
+    std::lock_guard lock(mutex_);
+    return ended_ && lines_.empty();
+}
+
+void WindowHost::StepFrames(int count) {
+    for (int i = 0; i < count && backend_.running(); ++i) backend_.RunFrame();
+}
+
+float WindowHost::FrameSeconds() const {
+    int fps = backend_.world().time().targetFrameRate;
+    return fps > 0 ? 1.0f / fps : 1.0f / 30;
+}
+
+void WindowHost::AdvanceClock(double seconds) {
+    engine::Clock::Advance(seconds);
+    backend_.world().AdvanceRealtime(seconds);
+}
+
+bool WindowHost::Screenshot(const std::string& path, std::string& error) {
+    if (backend_.Screenshot(path)) return true;
+    error = "could not write the screenshot to '" + path + "' (see log)";
+    return false;
+}

@@ -1,0 +1,78 @@
+# Shared by the end-to-end tests: a private X server, the game in a window fed
+# by a FIFO, and helpers to talk to it. Source it; call e2e_start GAME ARGS...
+set -euo pipefail
+
+E2E_DIR=$(mktemp -d)
+E2E_DISPLAY_NUM=$(( 90 + RANDOM % 500 ))
+export DISPLAY=":$E2E_DISPLAY_NUM"
+export SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER
+
+e2e_cleanup() {
+    exec 7>&- 2>/dev/null || true
+    [ -n "${E2E_GAME_PID:-}" ] && kill "$E2E_GAME_PID" 2>/dev/null || true
+    [ -n "${E2E_XVFB_PID:-}" ] && kill "$E2E_XVFB_PID" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+
+e2e_start() {
+    Xvfb "$DISPLAY" -screen 0 1024x1024x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+    mkfifo "$E2E_DIR/in"
+    "$@" --driver --data-dir "$E2E_DIR/data" <"$E2E_DIR/in" >"$E2E_DIR/out" 2>"$E2E_DIR/err" &
+    E2E_GAME_PID=$!
+    exec 7>"$E2E_DIR/in"
+    for _ in $(seq 100); do
+        E2E_WINDOW=$(xdotool search --name "Merge Derby" 2>/dev/null | head -n1 || true)
+        [ -n "$E2E_WINDOW" ] && break
+        sleep 0.1
+    done
+    if [ -z "${E2E_WINDOW:-}" ]; then
+        echo "no game window appeared"; cat "$E2E_DIR/err"; exit 1
+    fi
+    sleep 0.5
+}
+
+# Sends one driver command and prints its answer line.
+e2e_command() {
+    local before
+    before=$(wc -l <"$E2E_DIR/out")
+    echo "$1" >&7
+    for _ in $(seq 100); do
+        if [ "$(wc -l <"$E2E_DIR/out")" -gt "$before" ]; then
+            sed -n "$((before + 1))p" "$E2E_DIR/out"
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "no answer to '$1'"; cat "$E2E_DIR/err" | tail -20; exit 1
+}
+
+# Drags with the real X11 mouse between two points given in window pixels.
+e2e_mouse_drag() {
+    local x0=$1 y0=$2 x1=$3 y1=$4 i
+    xdotool mousemove --window "$E2E_WINDOW" "$x0" "$y0"
+    sleep 0.2
+    xdotool mousedown 1
+    sleep 0.2
+    for i in 1 2 3 4 5 6 7 8; do
+        xdotool mousemove --window "$E2E_WINDOW" $(( x0 + (x1 - x0) * i / 8 )) $(( y0 + (y1 - y0) * i / 8 ))
+        sleep 0.05
+    done
+    sleep 0.2
+    xdotool mouseup 1
+    sleep 0.5
+}
+
+e2e_click() {
+    xdotool mousemove --window "$E2E_WINDOW" "$1" "$2"
+    sleep 0.15
+    xdotool click 1
+    sleep 0.4
+}
+
+# Logical (540x960) to window pixels for the 540x960 window the tests open.
+e2e_json() { python3 -c "import json,sys; d=json.loads(sys.argv[1]); print(eval(sys.argv[2], {}, {'d': d}))" "$1" "$2"; }
