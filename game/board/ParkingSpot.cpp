@@ -17,8 +17,10 @@ void ShowSprite(engine::SpriteRenderer* renderer, const std::string& name) {
     if (!renderer) return;
     if (name.empty())
         renderer->sprite = engine::Sprite{};
-    else
+    else {
         renderer->SetSprite(name);
+        renderer->sprite.name = name;  // kept even when the art is missing, so a headless dump names it
+    }
 }
 }  // namespace
 
