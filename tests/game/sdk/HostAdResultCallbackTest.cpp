@@ -2,6 +2,7 @@
 
 #include "SdkTestSupport.h"
 #include "engine/core/Log.h"
+#include "game/sdk/OnStringResult.h"
 
 using OrvaneSDKPUSH::AdPlayResultCode;
 using OrvaneSDKPUSH::PushType;
@@ -128,4 +129,15 @@ TEST_F(SdkTest, ReceiverNameIsPrefixAndLocalTicks) {
     engine::Clock::UseVirtualClock(engine::DateTime::FromCalendar({2030, 1, 1, 0, 0, 0}), 3600);
     std::string name = HostAdResultCallback::CreateForShow("AdCallback_", nullptr);
     EXPECT_EQ(name, "AdCallback_" + std::to_string(engine::Clock::LocalNow().ticks));
+}
+
+TEST_F(SdkTest, StringResultOnTheLinkObjectRemovesOnlyItself) {
+    std::vector<std::string> got;
+    engine::GameObject* link = world.Create("SDKLinkUI");
+    link->AddComponent<OnStringResult>()->callback = [&](const std::string& d) { got.push_back(d); };
+    engine::NativeMessages::Send("SDKLinkUI", "OnResult", "Rider");
+    Frame();
+    EXPECT_EQ(got, (std::vector<std::string>{"Rider"}));
+    ASSERT_EQ(world.Find("SDKLinkUI"), link);
+    EXPECT_EQ(link->GetComponent<OnStringResult>(), nullptr);
 }
