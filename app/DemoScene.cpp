@@ -1,5 +1,6 @@
 #include "app/DemoScene.h"
 
+#include "app/Draggable.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -11,35 +12,6 @@
 using namespace engine;
 
 namespace {
-
-// Follows the finger while held and settles back with a bounce when let go
-// anywhere but on the pad.
-class DemoDraggable : public Component {
-public:
-    Vec3 home;
-
-    void Start() override { home = transform()->position(); }
-    void OnPointerDown() override {
-        Tweens::DOScale(transform(), 1.2f, 0.1f);
-        if (auto* sr = gameObject()->GetComponent<SpriteRenderer>()) sr->sortingLayerName = "Drag";
-    }
-    void OnPointerDrag() override {
-        Vec3 p = World::Current().Get<Input>().mouseWorldPosition();
-        transform()->position({p.x, p.y, 0});
-    }
-    void OnPointerUp() override {
-        if (auto* sr = gameObject()->GetComponent<SpriteRenderer>()) sr->sortingLayerName = "Cars";
-        Tweens::DOScale(transform(), 1.0f, 0.15f);
-        if (!onPad_) Tweens::DOMove(transform(), home, 0.35f).SetEase(Ease::OutBounce);
-    }
-    void OnTriggerEnter2D(Collider2D* other) override { onPad_ = other->gameObject()->CompareTag("Pad"); }
-    void OnTriggerExit2D(Collider2D* other) override {
-        if (other->gameObject()->CompareTag("Pad")) onPad_ = false;
-    }
-
-private:
-    bool onPad_ = false;
-};
 
 GameObject* MakeSprite(World& world, const char* name, const char* sprite, Vec3 at, const char* layer) {
     GameObject* go = world.Create(name);
@@ -69,7 +41,7 @@ void DemoScene::Build(World& world) {
                                     {-1.6f + 1.6f * i, 0.6f, 0}, "Cars");
         go->AddComponent<CircleCollider2D>()->radius = 0.5f;
         go->AddComponent<Rigidbody2D>();
-        go->AddComponent<DemoDraggable>();
+        go->AddComponent<Draggable>();
         go->tag("Draggable");
     }
 

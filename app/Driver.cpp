@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 
 using engine::Vec2;
 
@@ -194,7 +195,10 @@ std::optional<Vec2> ScreenPointOfObject(const std::string& name) {
     if (!w) return std::nullopt;
     engine::GameObject* go = w->Find(name);
     if (!go) return std::nullopt;
-    // UI objects are located by the UI layer's resolver; world objects through the camera.
+    if (auto* rect = go->GetComponent<engine::RectTransform>()) {
+        engine::RectF r = rect->screenRect();
+        return Vec2{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    }
     engine::Camera* cam = engine::Camera::main();
     if (!cam) return std::nullopt;
     return cam->WorldToScreenPoint(go->transform()->position());

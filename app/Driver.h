@@ -48,6 +48,6 @@ private:
     bool quit_ = false;
 };
 
-// Where a named scene object is on screen: the centre of a UI rect, or its
+// Where a named scene object is on screen: the centre of its UI rect, or its
 // world position through the main camera. Empty when no such active object exists.
 std::optional<engine::Vec2> ScreenPointOfObject(const std::string& name);

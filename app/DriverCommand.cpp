@@ -110,7 +110,12 @@ ParsedCommand ParseDriverCommand(const std::string& line) {
     }
     if (verb == "tap") {
         size_t i = 1;
-        if (!ReadTarget(t, i, c.from) || i != t.size()) return Fail("tap needs NAME or X Y");
+        if (!ReadTarget(t, i, c.from)) return Fail("tap needs NAME or X Y");
+        // A name may have spaces ("Next Page"); a point may not have more after it.
+        if (i != t.size()) {
+            if (c.from.isPoint()) return Fail("tap needs NAME or X Y");
+            for (; i < t.size(); ++i) c.from.name += " " + t[i];
+        }
         c.kind = DriverCommand::Kind::Tap;
         return Ok(c);
     }

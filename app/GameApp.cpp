@@ -8,6 +8,7 @@
 #include "app/DemoScene.h"
 #include "app/Driver.h"
 #include "app/HeadlessHost.h"
+#include "app/ShowcaseScene.h"
 #include "app/WindowHost.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -21,6 +22,8 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Resources.h"
+#include "game/sdk/AnalyticsLog.h"
+#include "game/sdk/DesktopAds.h"
 
 std::string GameApp::GeneratedDir() { return MD_GENERATED_DIR; }
 std::string GameApp::AssetsDir() { return MD_ASSETS_DIR; }
@@ -47,16 +50,20 @@ void GameApp::SetUpServices() {
     Resources::LoadAtlases(GeneratedDir() + "/art");
     Localization::LoadTables(AssetsDir() + "/localization");
     Localization::RestoreSavedLanguage();
+    AnalyticsLog::SetPath(data + "/" + AnalyticsLog::kFileName);
+    DesktopAds::SetMode(cl_.adsMode);  // an unknown mode warns and keeps the editor answers
     Audio::Initialise();
     Audio::LoadSounds(GeneratedDir() + "/sound");
 }
 
 void GameApp::RegisterScenes(engine::World& world) {
     world.scenes().Register(DemoScene::kName, 100, [](engine::World& w) { DemoScene::Build(w); });
+    world.scenes().Register(ShowcaseScene::kName, 101, [](engine::World& w) { ShowcaseScene::Build(w); });
 }
 
 std::string GameApp::FirstScene() const {
     if (!cl_.scene.empty()) return cl_.scene;
+    if (cl_.showcase) return ShowcaseScene::kName;
     return DemoScene::kName;
 }
 

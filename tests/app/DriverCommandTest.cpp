@@ -32,11 +32,12 @@ TEST(DriverCommand, TargetsAreReadAsPointsOrNames) {
     EXPECT_FLOAT_EQ(p.command->to.x, 200);
     EXPECT_FLOAT_EQ(p.command->to.y, 300);
     EXPECT_DOUBLE_EQ(ParseDriverCommand("clock +1800").command->seconds, 1800);
+    EXPECT_EQ(ParseDriverCommand("tap Next Page").command->from.name, "Next Page");
 }
 
 TEST(DriverCommand, BadLinesGiveAnErrorNotACommand) {
     const char* bad[] = {"jump",        "frames",      "frames -1", "frames x",  "wait -2",   "wait nan",
-                         "tap",         "tap 100",     "drag a",    "drag 1 2 3", "clock -5", "clock +",
+                         "tap",         "tap 100",     "tap 1 2 3",     "drag a",    "drag 1 2 3", "clock -5", "clock +",
                          "focus 2",     "pause",       "quit now",  "dump all",  "screenshot", "frames 1 2"};
     for (const char* line : bad) {
         ParsedCommand p = ParseDriverCommand(line);
