@@ -53,6 +53,13 @@ class FakeRenderContext : public engine::RenderContext {
         calls.push_back({"texture", dst, {}, angle, tint});
     }
 
+    void DrawGeometry(const engine::Sprite*, const SDL_Vertex* vertices, int count, const int* indices,
+                      int indexCount) override {
+        calls.push_back({"geometry", {}, {}, 0, {}});
+        triangles += count / 3;
+        if (renderer_) SDL_RenderGeometry(renderer_, nullptr, vertices, count, indices, indexCount);
+    }
+
     // Alpha-free colour of one pixel of the software target.
     Uint32 PixelRgb(int x, int y) const {
         SDL_RenderFlush(renderer_);
@@ -61,6 +68,7 @@ class FakeRenderContext : public engine::RenderContext {
     }
 
     std::vector<Call> calls;
+    int triangles = 0;
 
   private:
     float pixelScale_;

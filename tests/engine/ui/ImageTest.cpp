@@ -108,6 +108,9 @@ TEST(Image, RadialFillDrawsOnlyTheSweptPart) {
     clock->fillAmount(0.25f);
     scene.Layout();
     scene.ui().Draw(ctx);
+    ASSERT_EQ(ctx.calls.size(), 1u);
+    EXPECT_EQ(ctx.calls[0].kind, "geometry");
+    EXPECT_EQ(ctx.triangles, 2);                   // centre fan over the top-right corner
     EXPECT_EQ(ctx.PixelRgb(320, 430), 0xFFFFFFu);  // top right: filled
     EXPECT_EQ(ctx.PixelRgb(220, 430), 0u);         // top left: not yet
     EXPECT_EQ(ctx.PixelRgb(320, 530), 0u);         // bottom right: not yet

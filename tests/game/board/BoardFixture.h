@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/platform/Random.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/Car.h"
 #include "game/board/ParkingController.h"
@@ -24,6 +27,9 @@ struct BoardOptions {
     int rows = 3;
     int visibleSpots = 4;
     std::string scene = "Main";
+    // Trigger colliders on spots, pieces and the sell button, and a camera, so that real pointer
+    // input and trigger contacts drive the pieces.
+    bool colliders = false;
 };
 
 class BoardFixture {
@@ -49,6 +55,8 @@ class BoardFixture {
         auto loaded = LevelConfigLoader::ForScene(MD_SOURCE_DIR "/assets", options.scene);
         if (!loaded.config) ADD_FAILURE() << loaded.error;
         engine::World::BuildScope scope(world);
+        colliders_ = options.colliders;
+        if (colliders_) world.Create("Main Camera")->AddComponent<engine::Camera>();
         BuildController(loaded.config ? *loaded.config : LevelConfig{});
         BuildBoard(options);
         BuildPopups();
@@ -79,13 +87,30 @@ class BoardFixture {
     // The merge plays for half a second, then the survivor stays locked for 0.3 s.
     void FinishMerge() { StepSeconds(0.6f); }
 
-  private:
-    static engine::Prefab CarTemplate(int levels) {
-        return {"Car", [levels](engine::Transform* parent) {
+      // Where a world point is on the logical screen.
+    static engine::Vec2 ScreenPoint(engine::Vec3 world) { return engine::Camera::main()->WorldToScreenPoint(world); }
+
+private:
+    bool colliders_ = false;
+
+    static void AddTrigger(engine::GameObject* object, engine::Vec2 size) {
+        auto* box = object->AddComponent<engine::BoxCollider2D>();
+        box->isTrigger = true;
+        box->size = size;
+    }
+
+    static engine::Prefab CarTemplate(int levels, bool colliders) {
+        return {"Car", [levels, colliders](engine::Transform* parent) {
                     engine::GameObject* root = engine::CreateGameObject("Car", parent);
                     root->tag("Car");
                     engine::GameObject* sprite = engine::CreateGameObject("Sprite", root->transform());
                     auto* renderer = sprite->AddComponent<engine::SpriteRenderer>();
+                    if (colliders) {
+                        // Solid, not a trigger: two pieces never report each other, only the
+                        // spots and buttons they are dragged over.
+                        root->AddComponent<engine::BoxCollider2D>()->size = {0.8f, 0.8f};
+                        root->AddComponent<engine::Rigidbody2D>();
+                    }
                     Car* car = root->AddComponent<Car>();
                     car->SR = renderer;
                     engine::GameObject* models = engine::CreateGameObject("Models", root->transform());
@@ -103,13 +128,15 @@ class BoardFixture {
         engine::GameObject* object = world.Create("GameController");
         game = object->AddComponent<GameController>();
         game->ApplyConfig(config);
-        game->carPrefab = CarTemplate(static_cast<int>(config.cars.size()));
+        game->carPrefab = CarTemplate(static_cast<int>(config.cars.size()), colliders_);
         game->buyButton = world.Create("BuyButton");
         shopButton = world.Create("ShopButton");
         shopButton->SetActive(false);
         game->shopButton = shopButton;
         sellButton = world.Create("SellButton");
         sellButton->tag("SellButton");
+        sellButton->transform()->position({0, -3.5f, 0});
+        if (colliders_) AddTrigger(sellButton, {1, 1});
         game->sellButton = sellButton;
         game->expParticleTarget = world.Create("ExpTarget");
     }
@@ -129,6 +156,7 @@ class BoardFixture {
                 spotObject->transform()->position({(c - 1) * 1.2f, 2.0f - r * 1.2f, 0});
                 world.Create("Hover", spotObject->transform());
                 world.Create("Highlight", spotObject->transform());
+                if (colliders_) AddTrigger(spotObject, {1, 1});
                 auto* spot = spotObject->AddComponent<ParkingSpot>();
                 spot->parkingIndex = -1;
                 if (index >= options.visibleSpots) spotObject->SetActive(false);

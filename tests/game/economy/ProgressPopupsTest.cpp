@@ -2,6 +2,7 @@
 
 #include "game/board/BoardFixture.h"
 #include "game/board/ObjectPoolManager.h"
+#include "engine/tween/TweenAnimation.h"
 #include "game/economy/ExperienceParticles.h"
 
 using Quarrystone::Ferrowind::Value;
@@ -145,4 +146,23 @@ TEST(ExperienceParticles, MergeSpawnsThemAtTheSurvivor) {
     BoardFixture::DragOnto(b, f.spots[0]);
     f.FinishMerge();
     EXPECT_EQ(spawned, 1);
+}
+
+TEST(LevelPopup, ClosesOnceItsClosingAnimationHasPlayed) {
+    BoardFixture f;
+    engine::GameObject* background = f.world.Create("Background", f.levelPopup->transform());
+    auto* animation = background->AddComponent<engine::TweenAnimation>();
+    animation->id = "LevelUp";
+    animation->animationType = engine::TweenAnimationType::Scale;
+    animation->duration = 0.3f;
+    f.levelPopup->bgAnim = background;
+    f.Step();
+    f.levelPopup->ShowLevelPopup();
+    f.StepSeconds(0.4f);
+    EXPECT_EQ(background->transform()->localScale(), engine::Vec3::One());
+    f.levelPopup->HideLevelPopup();
+    EXPECT_TRUE(f.levelPopup->gameObject()->activeSelf()) << "still closing";
+    EXPECT_FALSE(f.game->UIIsOpen()) << "the board is free at once";
+    f.StepSeconds(0.4f);
+    EXPECT_FALSE(f.levelPopup->gameObject()->activeSelf());
 }
