@@ -117,28 +117,23 @@ void Image::DrawLinearFill(RenderContext& ctx, Color tint) {
         ctx.FillRect(dst, tint);
 }
 
-// Clocks and cooldown rings: a triangle fan through the renderer, textured from the atlas when there is a
-// sprite.
+// Clocks and cooldown rings: a triangle fan, textured from the atlas when there is a sprite.
 void Image::DrawRadialFill(RenderContext& ctx, Color tint) {
-    SDL_Renderer* renderer = ctx.renderer();
-    if (!renderer) return;
     const RectTransform* rt = rectTransform();
     const Sprite& s = activeSprite();
     RectF r = rt->localRect();
     std::vector<Vec2> outline = RadialFill::Outline(r, fillAmount_, fillOrigin, fillClockwise);
     if (outline.size() < 3) return;
 
-    SDL_Texture* texture = s.valid() ? ctx.AtlasTexture(s.atlas) : nullptr;
-    int texW = 1, texH = 1;
-    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &texW, &texH);
+    SDL_Texture* atlas = s.valid() ? ctx.AtlasTexture(s.atlas) : nullptr;
+    int atlasW = 1, atlasH = 1;
+    if (atlas) SDL_QueryTexture(atlas, nullptr, nullptr, &atlasW, &atlasH);
     SDL_Color colour = ToSdl(tint);
     const UiMatrix& m = rt->localToScreen();
     auto vertex = [&](Vec2 local) {
         Vec2 p = m.Apply(local);
         float u = (local.x - r.x) / r.w, v = 1 - (local.y - r.y) / r.h;
-        SDL_Vertex out{{p.x, p.y}, colour, {0, 0}};
-        if (texture) out.tex_coord = {(s.x + u * s.w) / texW, (s.y + v * s.h) / texH};
-        return out;
+        return SDL_Vertex{{p.x, p.y}, colour, {(s.x + u * s.w) / atlasW, (s.y + v * s.h) / atlasH}};
     };
     std::vector<SDL_Vertex> vertices;
     vertices.reserve((outline.size() - 2) * 3);
@@ -147,7 +142,7 @@ void Image::DrawRadialFill(RenderContext& ctx, Color tint) {
         vertices.push_back(vertex(outline[i]));
         vertices.push_back(vertex(outline[i + 1]));
     }
-    SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    ctx.DrawGeometry(atlas ? &s : nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
 }
 
 }  // namespace engine
