@@ -18,9 +18,9 @@ class ParkingSpot;
 // spot; held, it follows the pointer; dropped, it moves, swaps, merges, is sold or goes racing.
 //
 // Fields the piece template wires: SR (the sprite object's renderer), giftWrapping,
-// dragModelArr (one model per level), expParticlesPrefab; tag "Car" and a trigger collider with a
-// body so it meets the spots ("ParkingSpot"), the sell button ("SellButton") and the start
-// marker ("Start").
+// dragModelArr (one model per level), expParticlesPrefab; tag "Car", a Rigidbody2D and a collider
+// that is NOT a trigger, so that it meets the trigger colliders of the spots ("ParkingSpot"), the
+// sell button ("SellButton") and the start marker ("Start") but never another piece.
 class Car : public engine::Component {
   public:
     // --- record ----------------------------------------------------------------

@@ -307,6 +307,8 @@ Car* GameController::SpawnOnSpot(ParkingSpot* spot, int _carLevel, bool _viaShop
     car->transform()->position(origin ? origin->transform()->position() : spotPosition);
     car->targetPos = spotPosition;
     spot->Claim(car);
+    if (car->GiftWrappingShown() && spot->occupiedSprite)
+        spot->occupiedSprite->sprite = car->giftWrapping->sprite;
     car->CurrParkingSpot(spot);
     if (!_freeCar && buyButton)
         if (auto* particles = buyButton->GetComponentInChildren<engine::ParticleSystem>()) particles->Play();

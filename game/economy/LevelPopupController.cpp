@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
@@ -25,14 +26,16 @@ LevelPopupController* LevelPopupController::Instance() {
 
 void LevelPopupController::Awake() {
     if (!instance_) instance_ = this;
+    RegisterMethod("HideObject", [this] { gameObject()->SetActive(false); });
     gameObject()->SetActive(false);
 }
 
 void LevelPopupController::ShowLevelPopup() {
     // The settings menu folds away here (DeactivateFoldout) once it exists.
     isActive = true;
+    CancelInvoke("HideObject");
     gameObject()->SetActive(true);
-    // The "LevelUp" animations on bgAnim play forward here.
+    engine::TweenAnimation::PlayForwardById(bgAnim.get(), kAnimationId, true);
     GameController* game = GameController::Instance();
     if (game) game->UIIsOpen(true);
     engine::Audio::Play("sfx_unlock");
@@ -58,12 +61,17 @@ void LevelPopupController::HideLevelPopup() {
     engine::Audio::Play("sfx_button");
     // The settings menu unfolds here (ActivateFoldout) once it exists.
     isActive = false;
-    // The "LevelUp" animations on bgAnim play backwards here.
+    engine::TweenAnimation::PlayBackwardsById(bgAnim.get(), kAnimationId, true);
     if (game && game->CurrLevel() <= kLastSpotHighlightLevel) {
         ParkingController* board = ParkingController::Instance();
         if (ParkingSpot* spot = board ? board->LastUnlockedSpot() : nullptr) {
             spot->HighlightAfterLevelup();
         }
     }
-    gameObject()->SetActive(false);
+    // The popup goes away once its closing animation has played.
+    float closing = bgAnim ? engine::TweenAnimation::DurationById(bgAnim.get(), kAnimationId, true) : 0.0f;
+    if (closing > 0)
+        Invoke("HideObject", closing);
+    else
+        gameObject()->SetActive(false);
 }

@@ -21,6 +21,7 @@ class LevelPopupController : public engine::Component {
     engine::Ref<engine::Text> currencyValue;
     bool isActive = false;
 
+    static constexpr const char* kAnimationId = "LevelUp";
     static constexpr int kLastTrackLevel = 10;
     static constexpr int kLastSpotLevel = 12;
     static constexpr int kLastSpotHighlightLevel = 15;

@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/render/Resources.h"
+#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "game/economy/GameController.h"
 
@@ -11,6 +12,7 @@ UnlockPopupController* UnlockPopupController::Instance() {
 
 void UnlockPopupController::Awake() {
     if (!instance_) instance_ = this;
+    RegisterMethod("HideObject", [this] { gameObject()->SetActive(false); });
     gameObject()->SetActive(false);
     if (postCardObject) postCardObject->SetActive(false);
     GameController* game = GameController::Instance();
@@ -35,8 +37,9 @@ void UnlockPopupController::ShowUnlockObject(const std::string& _objectToUnlock,
     if (unlockedObject) unlockedObject->gameObject()->SetActive(!_area);
     if (game) game->UIIsOpen(true);
     engine::Audio::Play("sfx_unlock");
+    CancelInvoke("HideObject");
     gameObject()->SetActive(true);
-    // The "Unlock" animations on bgAnim play forward here.
+    engine::TweenAnimation::PlayForwardById(bgAnim.get(), kAnimationId, true);
     shownSprite_ = _objectToUnlock;
     engine::Image* picture =
         _area ? (postCardObject ? postCardObject->GetComponentInChildren<engine::Image>(true) : nullptr)
@@ -59,6 +62,11 @@ void UnlockPopupController::HideUnlockPopup() {
     // The showcase is put away only where a settings menu exists, as the menu unfolds; that
     // menu is not built yet, so the showcase is put away here.
     if (engine::GameObject* showcase = Showcase(currentUnlockLevel)) showcase->SetActive(false);
-    // The "Unlock" animations on bgAnim play backwards here.
-    gameObject()->SetActive(false);
+    engine::TweenAnimation::PlayBackwardsById(bgAnim.get(), kAnimationId, true);
+    // The popup goes away once its closing animation has played.
+    float closing = bgAnim ? engine::TweenAnimation::DurationById(bgAnim.get(), kAnimationId, true) : 0.0f;
+    if (closing > 0)
+        Invoke("HideObject", closing);
+    else
+        gameObject()->SetActive(false);
 }

@@ -23,6 +23,8 @@ class UnlockPopupController : public engine::Component {
     engine::Ref<engine::GameObject> dragonUnlockShow;
     int currentUnlockLevel = 0;
 
+    static constexpr const char* kAnimationId = "Unlock";
+
     static UnlockPopupController* Instance();
 
     void Awake() override;

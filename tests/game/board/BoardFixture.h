@@ -87,10 +87,12 @@ class BoardFixture {
     // The merge plays for half a second, then the survivor stays locked for 0.3 s.
     void FinishMerge() { StepSeconds(0.6f); }
 
-      // Where a world point is on the logical screen.
-    static engine::Vec2 ScreenPoint(engine::Vec3 world) { return engine::Camera::main()->WorldToScreenPoint(world); }
+    // Where a world point is on the logical screen.
+    static engine::Vec2 ScreenPoint(engine::Vec3 world) {
+        return engine::Camera::main()->WorldToScreenPoint(world);
+    }
 
-private:
+  private:
     bool colliders_ = false;
 
     static void AddTrigger(engine::GameObject* object, engine::Vec2 size) {

@@ -6,7 +6,7 @@
 // The same drops as a player makes them: pointer events through the input system and trigger
 // contacts from the physics system, no calls into the piece.
 class CarPointer : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { f.StepSeconds(0.5f); }
 
     void DragWithPointer(engine::Vec3 from, engine::Vec3 to) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/tween/TweenAnimation.h"
 #include "game/board/BoardFixture.h"
 #include "game/board/ObjectPoolManager.h"
-#include "engine/tween/TweenAnimation.h"
 #include "game/economy/ExperienceParticles.h"
 
 using Quarrystone::Ferrowind::Value;
@@ -160,6 +160,8 @@ TEST(LevelPopup, ClosesOnceItsClosingAnimationHasPlayed) {
     f.levelPopup->ShowLevelPopup();
     f.StepSeconds(0.4f);
     EXPECT_EQ(background->transform()->localScale(), engine::Vec3::One());
+    EXPECT_TRUE(f.levelPopup->gameObject()->activeSelf()) << "open";
+    EXPECT_FLOAT_EQ(engine::TweenAnimation::DurationById(background, "LevelUp", true), 0.3f);
     f.levelPopup->HideLevelPopup();
     EXPECT_TRUE(f.levelPopup->gameObject()->activeSelf()) << "still closing";
     EXPECT_FALSE(f.game->UIIsOpen()) << "the board is free at once";
