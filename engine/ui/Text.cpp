@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/GameObject.h"
+#include "engine/localisation/Localization.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextRasterizer.h"
@@ -43,13 +44,18 @@ void Text::ForgetRenderer(SDL_Renderer* renderer) {
         std::erase_if(label->cache_, [renderer](const CachedTexture& e) { return e.renderer == renderer; });
 }
 
+std::string Text::shownText() const {
+    return localise ? Localization::Translate(text) : text;
+}
+
 void Text::Draw(RenderContext& ctx, float groupAlpha) {
     RectTransform* rt = rectTransform();
     if (!rt || text.empty() || !ctx.renderer()) return;
+    std::string shown = shownText();
     Color tint = DrawColor(groupAlpha);
     if (tint.a <= 0) return;
     Vec2 box = rt->size();
-    CachedTexture* entry = TextureFor(ctx, wrap ? box.x : 0, box);
+    CachedTexture* entry = TextureFor(ctx, shown, wrap ? box.x : 0, box);
     if (!entry || !entry->texture) return;
     RectF block = BlockRect(entry->logicalSize);
     if (effect != Effect::None) {
@@ -64,14 +70,15 @@ void Text::Draw(RenderContext& ctx, float groupAlpha) {
     DrawCopy(ctx, entry->texture, block, {}, tint);
 }
 
-Text::CachedTexture* Text::TextureFor(RenderContext& ctx, float wrapWidth, Vec2 box) {
+Text::CachedTexture* Text::TextureFor(RenderContext& ctx, const std::string& shown, float wrapWidth,
+                                      Vec2 box) {
     float pixelScale = ctx.pixelScale() > 0 ? ctx.pixelScale() : 1;
     int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale)));
     int wrapPx = wrapWidth > 0 ? static_cast<int>(wrapWidth * pixelScale) : 0;
-    std::string font = fontPath.empty() ? FontLibrary::DefaultFontFor(text, bold) : fontPath;
-    std::string key = text + '\x1f' + font + '\x1f' + std::to_string(pixelSize) + '\x1f' + (bold ? "b" : "") +
-                      '\x1f' + std::to_string(wrapPx) + '\x1f' + std::to_string(Column(alignment)) + '\x1f' +
-                      std::to_string(lineSpacing);
+    std::string font = fontPath.empty() ? FontLibrary::DefaultFontFor(shown, bold) : fontPath;
+    std::string key = shown + '\x1f' + font + '\x1f' + std::to_string(pixelSize) + '\x1f' +
+                      (bold ? "b" : "") + '\x1f' + std::to_string(wrapPx) + '\x1f' +
+                      std::to_string(Column(alignment)) + '\x1f' + std::to_string(lineSpacing);
     if (bestFit)
         key += '\x1f' + std::to_string(minSize) + 'x' + std::to_string(std::lround(box.y * pixelScale));
 
@@ -82,24 +89,24 @@ Text::CachedTexture* Text::TextureFor(RenderContext& ctx, float wrapWidth, Vec2 
         if (it->texture) SDL_DestroyTexture(it->texture);
         it->texture = nullptr;
         it->key = key;
-        Rasterise(*it, font, pixelSize, pixelScale, wrapPx, box);
+        Rasterise(*it, shown, font, pixelSize, pixelScale, wrapPx, box);
     }
     return &*it;
 }
 
-bool Text::Rasterise(CachedTexture& entry, const std::string& font, int pixelSize, float pixelScale,
-                     int wrapPx, Vec2 box) {
+bool Text::Rasterise(CachedTexture& entry, const std::string& shown, const std::string& font, int pixelSize,
+                     float pixelScale, int wrapPx, Vec2 box) {
     bool synthetic = bold && font == FontLibrary::kCjk;
     int minPx = std::max(1, static_cast<int>(std::lround(minSize * pixelScale)));
     TTF_Font* ttf = FontLibrary::Get(font, pixelSize, synthetic);
-    std::vector<std::string> lines = TextRasterizer::BreakLines(ttf, text, wrapPx);
+    std::vector<std::string> lines = TextRasterizer::BreakLines(ttf, shown, wrapPx);
     // Best fit: step down until the block fits the rect (the smallest size is used even if it does not).
     while (ttf && bestFit && pixelSize > minPx) {
         SDL_Point size = TextRasterizer::Measure(ttf, lines, lineSpacing);
         bool fits = size.y <= box.y * pixelScale && (wrapPx > 0 || size.x <= box.x * pixelScale);
         if (fits) break;
         ttf = FontLibrary::Get(font, --pixelSize, synthetic);
-        lines = TextRasterizer::BreakLines(ttf, text, wrapPx);
+        lines = TextRasterizer::BreakLines(ttf, shown, wrapPx);
     }
     if (!ttf) return false;
     auto align = static_cast<TextRasterizer::Align>(Column(alignment));

@@ -30,6 +30,9 @@ class Text : public Graphic {
     enum class Effect { None, Shadow, Outline };
 
     std::string text;
+    // `text` is a localisation term: the label shows its translation in the
+    // current language and follows language changes by itself.
+    bool localise = false;
     int fontSize = 24;  // logical pixels
     bool bold = false;
     Alignment alignment = Alignment::MiddleCenter;
@@ -48,6 +51,8 @@ class Text : public Graphic {
     ~Text() override;
 
     void Draw(RenderContext& ctx, float groupAlpha) override;
+    // What the label shows: the text, or its translation when localised.
+    std::string shownText() const;
 
     // Call before an SDL renderer is destroyed: its textures go with it, and the
     // labels must not touch them afterwards.
@@ -61,9 +66,9 @@ class Text : public Graphic {
         Vec2 logicalSize{};
     };
 
-    CachedTexture* TextureFor(RenderContext& ctx, float wrapWidth, Vec2 box);
-    bool Rasterise(CachedTexture& entry, const std::string& font, int pixelSize, float pixelScale, int wrapPx,
-                   Vec2 box);
+    CachedTexture* TextureFor(RenderContext& ctx, const std::string& shown, float wrapWidth, Vec2 box);
+    bool Rasterise(CachedTexture& entry, const std::string& shown, const std::string& font, int pixelSize,
+                   float pixelScale, int wrapPx, Vec2 box);
     RectF BlockRect(Vec2 blockSize) const;
     void DrawCopy(RenderContext& ctx, SDL_Texture* texture, RectF block, Vec2 offset, Color tint);
 

@@ -3,6 +3,7 @@
 #include "FakeRenderContext.h"
 #include "UiTestScene.h"
 #include "engine/core/Log.h"
+#include "engine/localisation/Localization.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextRasterizer.h"
@@ -106,4 +107,23 @@ TEST(Text, AMissingFontLogsOnceAndDrawsNothing) {
         if (line.level == LogLevel::Error && line.text.find("/nonexistent/font.ttf") != std::string::npos)
             ++errors;
     EXPECT_EQ(errors, 1);
+}
+
+TEST(Text, ALocalisedLabelFollowsTheLanguage) {
+    Localization::Reset();
+    const std::string chinese = Localization::Languages()[1].code;
+    Localization::SetTable(chinese, {{"Collect", "\xE9\xA2\x86\xE5\x8F\x96"}});
+    TextScene s;
+    s.label->text = "Collect";
+    s.label->localise = true;
+    int before = TextRasterizer::rasterizations();
+    s.Frame();
+    EXPECT_EQ(s.label->shownText(), "Collect");
+    ASSERT_TRUE(Localization::SetLanguageCode(chinese));
+    s.Frame();
+    s.Frame();
+    EXPECT_EQ(s.label->shownText(), "\xE9\xA2\x86\xE5\x8F\x96");
+    EXPECT_EQ(TextRasterizer::rasterizations() - before, 2);
+    EXPECT_EQ(s.ctx.calls.size(), 1u);
+    Localization::Reset();
 }
