@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "game/board/BoardFixture.h"
 
 using Quarrystone::Ferrowind::Value;
@@ -319,4 +322,49 @@ TEST(GameControllerLookups, CrossFinishShowsForOneSecond) {
     EXPECT_TRUE(f.game->CrossFinishShown());
     f.StepSeconds(1.1f);
     EXPECT_FALSE(f.game->CrossFinishShown());
+}
+
+TEST(GameControllerHud, BuyButtonBecomesPressableOnceAffordableAndStaysSo) {
+    BoardFixture f;
+    auto* button = f.game->buyButton->AddComponent<engine::Button>();
+    button->interactable(false);
+    f.game->buyButtonInteractable = false;
+    f.game->CurrCurrency(Value(50));
+    f.Step(2);
+    EXPECT_FALSE(button->interactable());
+    f.game->CurrencyToAdd(Value(60));  // balance and pending together pass the threshold
+    f.Step();
+    EXPECT_TRUE(button->interactable());
+    f.game->CurrCurrency(Value(0));
+    f.game->CurrencyToAdd(Value(0));
+    f.Step();
+    EXPECT_TRUE(button->interactable());
+}
+
+TEST(GameControllerHud, SellButtonFadesInOnlyWhileAPieceIsHeld) {
+    BoardFixture f;
+    auto* group = f.sellButton->AddComponent<engine::CanvasGroup>();
+    f.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(group->alpha, GameController::kSellIdleAlpha);
+    Car* car = f.Place(0);
+    car->OnPointerDrag();
+    f.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(group->alpha, 1);
+    car->OnPointerUp();
+    f.StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(group->alpha, GameController::kSellIdleAlpha);
+}
+
+TEST(GameControllerHud, LevelShowsInOneOrTwoDigits) {
+    BoardFixture f;
+    engine::GameObject* digits = f.world.Create("LevelImage");
+    auto* tens = f.world.Create("Tens", digits->transform())->AddComponent<engine::Image>();
+    auto* ones = f.world.Create("Ones", digits->transform())->AddComponent<engine::Image>();
+    f.game->levelImage = digits;
+    f.game->CurrLevel(7);
+    EXPECT_FALSE(tens->enabled());
+    EXPECT_TRUE(ones->enabled());
+    f.game->CurrLevel(12);
+    EXPECT_TRUE(tens->enabled());
+    EXPECT_TRUE(ones->enabled());
 }
