@@ -5,6 +5,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "game/economy/GameController.h"
+#include "game/persistence/LevelManager.h"
 
 UnlockPopupController* UnlockPopupController::Instance() {
     return instance_.get();
@@ -18,8 +19,12 @@ void UnlockPopupController::Awake() {
     GameController* game = GameController::Instance();
     if (game && !game->areaUnlocked && game->GetHighestCarLevel() >= game->unlockCarLevel) {
         ShowUnlockObject(game->unlockArea, true, true);
-        // The level manager's UpdateUnlockRequirements follows here once it exists.
+        UpdateLevelUnlocks();
     }
+}
+
+void UnlockPopupController::UpdateLevelUnlocks() {
+    if (LevelManager* levels = LevelManager::Instance()) levels->UpdateUnlockRequirements();
 }
 
 engine::GameObject* UnlockPopupController::Showcase(int level) const {
@@ -45,7 +50,7 @@ void UnlockPopupController::ShowUnlockObject(const std::string& _objectToUnlock,
         _area ? (postCardObject ? postCardObject->GetComponentInChildren<engine::Image>(true) : nullptr)
               : unlockedObject.get();
     if (picture && !_objectToUnlock.empty()) picture->sprite(engine::Resources::GetSprite(_objectToUnlock));
-    // The level manager's UpdateUnlockRequirements follows here once it exists.
+    UpdateLevelUnlocks();
     if (game && game->GetHighestCarLevel() == game->unlockCarLevel && !_showAfterUnlockCar &&
         !game->areaUnlocked)
         newArea = true;

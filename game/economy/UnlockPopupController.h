@@ -40,6 +40,8 @@ class UnlockPopupController : public engine::Component {
 
   private:
     engine::GameObject* Showcase(int level) const;
+    // A piece level reached here may open the next level of the game.
+    static void UpdateLevelUnlocks();
     std::string shownSprite_;
     inline static engine::Ref<UnlockPopupController> instance_;
 };
