@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 
 using namespace engine;
 
@@ -152,4 +153,28 @@ TEST(UiSystem, ButtonOverAColliderTakesThePressBeforeTheWorld) {
     input.PointerUp({270, 480});
     s.world.Step(1 / 30.f);
     EXPECT_EQ(counter->presses, 1);
+}
+
+TEST(Slider, ValueDrivesTheFillAndDraggingSetsTheValue) {
+    UiTestScene s;
+    Image* track = s.AddImage("Bar", {270, 480}, {200, 20});
+    auto* slider = track->gameObject()->AddComponent<Slider>();
+    RectTransform* fill = s.Add("Fill", track->transform());
+    fill->sizeDelta = {0, 0};
+    slider->fillRect(fill);
+    float heard = -1;
+    slider->onValueChanged.AddListener([&](float v) { heard = v; });
+    slider->value(0.25f);
+    s.Layout();
+    EXPECT_FLOAT_EQ(fill->screenRect().w, 50);
+    EXPECT_FLOAT_EQ(heard, 0.25f);
+
+    s.ui().HandlePointer(PointerPhase::Down, {270, 480});
+    EXPECT_FLOAT_EQ(slider->value(), 0.25f);  // progress bars do not follow the finger
+    s.ui().HandlePointer(PointerPhase::Up, {270, 480});
+    slider->draggable = true;
+    s.ui().HandlePointer(PointerPhase::Down, {270, 480});
+    s.ui().HandlePointer(PointerPhase::Drag, {320, 480});
+    s.ui().HandlePointer(PointerPhase::Up, {320, 480});
+    EXPECT_FLOAT_EQ(slider->value(), 0.75f);
 }
