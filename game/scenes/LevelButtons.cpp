@@ -1,0 +1,35 @@
+#include "game/scenes/LevelButtons.h"
+
+#include "engine/core/Log.h"
+#include "engine/tween/TweenAnimation.h"
+#include "game/persistence/LevelManager.h"
+
+LevelButtons* LevelButtons::Instance() {
+    return instance_.get();
+}
+
+void LevelButtons::Awake() {
+    instance_ = this;
+}
+
+void LevelButtons::UpdateButtons(bool uiOpen) {
+    LevelManager* manager = LevelManager::Instance();
+    if (!manager || !manager->ExtraLevelsEnabled) return;
+    if (uiOpen)
+        HideButtons();
+    else
+        ShowButtons();
+}
+
+void LevelButtons::HideButtons() {
+    engine::Log::Info("HideButtons+++++++++++");
+    if (!expanded) return;
+    if (closeAnimation) closeAnimation->DORestart();
+    expanded = false;
+}
+
+void LevelButtons::ShowButtons() {
+    if (expanded) return;
+    if (closeAnimation) closeAnimation->DOPlayBackwards();
+    expanded = true;
+}
