@@ -22,6 +22,7 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Resources.h"
+#include "engine/ui/UiSystem.h"
 #include "game/sdk/AnalyticsLog.h"
 #include "game/sdk/DesktopAds.h"
 
@@ -86,6 +87,7 @@ int GameApp::Run() {
         engine::World world;
         world.time().targetFrameRate = 30;
         world.Get<AppServices>();
+        world.Get<engine::UiSystem>();
         RegisterScenes(world);
         if (!world.scenes().LoadSceneImmediate(FirstScene())) {
             std::cerr << "mergederby: no scene named '" << FirstScene() << "'\n";

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 namespace {
@@ -61,7 +62,10 @@ SdlBackend::~SdlBackend() {
     SDL_DelEventWatch(&SdlBackend::RawMouseWatch, this);
     if (RenderSystem* rs = world().TryGet<RenderSystem>(); rs && rs->windowRenderer() == renderer_)
         rs->SetWindowRenderer(nullptr, 1);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (renderer_) {
+        Text::ForgetRenderer(renderer_);  // labels must not free their textures after this renderer is gone
+        SDL_DestroyRenderer(renderer_);
+    }
     if (window_) SDL_DestroyWindow(window_);
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

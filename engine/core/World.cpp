@@ -17,10 +17,14 @@ World::~World() {
     // Let subsystems drop their bookkeeping first, so that no game callback runs during teardown.
     for (auto& s : subsystems_) s->OnSceneUnloading(*this, scenes_.GetActiveScene().handle);
     for (auto& s : subsystems_) s->OnSceneUnloading(*this, SceneManager::kPersistentHandle);
-    for (GameObject* go : objects_)
-        if (go && !go->transform()->parent()) DestroyNow(go);
-    for (GameObject* go : objects_)
-        if (go) DestroyNow(go);
+    // By index: DestroyNow nulls the entries it frees, and an OnDestroy may append new objects.
+    for (int pass = 0; pass < 8 && !objects_.empty(); ++pass) {
+        for (size_t i = 0; i < objects_.size(); ++i)
+            if (GameObject* go = objects_[i]; go && !go->transform()->parent()) DestroyNow(go);
+        for (size_t i = 0; i < objects_.size(); ++i)
+            if (GameObject* go = objects_[i]) DestroyNow(go);
+        std::erase(objects_, nullptr);
+    }
     scheduler_.StopAll();
     subsystems_.clear();
     g_current = previous_;
@@ -32,6 +36,14 @@ World& World::Current() {
 }
 
 World* World::CurrentOrNull() { return g_current; }
+
+std::vector<Subsystem*> World::Subsystems() const {
+    // A copy: a subsystem created during a step (World::Get) must not disturb the walk.
+    std::vector<Subsystem*> out;
+    out.reserve(subsystems_.size());
+    for (auto& s : subsystems_) out.push_back(s.get());
+    return out;
+}
 
 void World::AddSubsystem(std::unique_ptr<Subsystem> s) {
     int order = s->Order();
@@ -224,13 +236,13 @@ void World::Step(float unscaledDeltaSeconds) {
     time_.realtimeSinceStartup += dt;
 
     RunStarts();
-    for (auto& s : subsystems_) s->PreUpdate(*this);
+    for (Subsystem* s : Subsystems()) s->PreUpdate(*this);
     RunUpdates(false);
     invoker_.Step(time_.time);
     scheduler_.Step(false);
-    for (auto& s : subsystems_) s->PostUpdate(*this);
+    for (Subsystem* s : Subsystems()) s->PostUpdate(*this);
     RunUpdates(true);
-    for (auto& s : subsystems_) s->Render(*this);
+    for (Subsystem* s : Subsystems()) s->Render(*this);
     scheduler_.Step(true);
 
     for (auto& d : delayedDestroys_)
@@ -303,7 +315,7 @@ void World::DestroyNow(GameObject* object) {
 }
 
 void World::UnloadScene(int handle) {
-    for (auto& s : subsystems_) s->OnSceneUnloading(*this, handle);
+    for (Subsystem* s : Subsystems()) s->OnSceneUnloading(*this, handle);
     std::vector<GameObject*> roots;
     for (GameObject* go : objects_)
         if (go && go->IsAlive() && go->sceneHandle() == handle && !go->transform()->parent()) roots.push_back(go);

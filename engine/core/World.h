@@ -142,6 +142,7 @@ private:
     friend class SceneManager;
 
     void AddSubsystem(std::unique_ptr<Subsystem> s);
+    std::vector<Subsystem*> Subsystems() const;
     void ReportException(const Component* c, const char* what, const char* message);
     void OnComponentAttached(Component* c);
     void Wake(Component* c);
