@@ -91,6 +91,7 @@ void GameController::Awake() {
     if (buyButton)
         if (auto* button = buyButton->GetComponent<engine::Button>())
             buyButtonInteractable = button->interactable();
+    AwakeLifecycle();
 }
 
 bool GameController::DoneLoading() const {
@@ -101,17 +102,18 @@ bool GameController::DoneLoading() const {
 void GameController::Start() {
     started_ = true;
     StartCoroutine(CurrencyUpdate());
+    StartLifecycle();
 }
 
 void GameController::Update() {
-    // The language-dependent pictures come with the lifecycle half of this controller.
+    UpdateLanguageDependent();
     UpdateLevelBar();
     UpdateBuyButton();
     UpdateSellButton();
     UpdateRate();
     // The hypermode button and its return indicator come with race energy and hypermode.
     ChangeBuyButtonSprite();
-    // The gift-box countdowns come with the timed rewards.
+    UpdateTimedRewards();
 }
 
 void GameController::UpdateLevelBar() {

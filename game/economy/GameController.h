@@ -16,6 +16,8 @@
 //   track          raceStartObject (tag "Start", SpriteRenderer, read through StartObject()),
 //                  crossFinish (SpriteRenderer)
 //   other          expParticleTarget (where merge particles fly), GamePlayUI
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,8 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "game/economy/LevelConfig.h"
 #include "game/economy/Value.h"
@@ -225,4 +229,86 @@ class GameController : public engine::Component {
     std::string currencyText_, currencyPerSecText_, carPriceText_, levelIndicatorText_, buyButtonSprite_;
     bool crossFinishShown_ = false;
     inline static engine::Ref<GameController> instance_;
+
+    // --- lifecycle -------------------------------------------------------------------
+    // Waking, first frame, scene loads, focus, pause and quit; reminders; the timed gift
+    // boxes; language-dependent pictures; the start-up gift; the upgrade show.
+  public:
+    bool currentFocus = true;
+    std::vector<std::string> idleEarningsText = {"Your earnings are full,|time to expand!",
+                                                 "Your cars earned a lot,|spend it!",
+                                                 "Buy new cars|with your acquired earnings!"};
+    std::vector<std::string> idleEarningsReminderText = {"Forgot to collect?|Collect now!",
+                                                         "Your earnings are full,|And waiting to be spent.",
+                                                         "Your earnings are full,|what are you waiting for?"};
+    static constexpr const char* kChallengeReminderText = "You unlocked a new challenge to complete!";
+    static constexpr const char* kSetInitialUnlockKey = "SetInitialUnlock";
+    static constexpr const char* kSecondLevelScene = "A2_Main";
+    static constexpr int kStartupGiftPieces = 4;
+    // Gift boxes: box 1 counts `timer` down and restarts it from currentTimer_1; boxes 0 and 2
+    // count their own timers down.
+    float timer = 120;
+    float currentTimer_0 = 300, currentTimer_1 = 300, currentTimer_2 = 900;
+    bool canEarn_0 = false, canEarn_1 = false, canEarn_2 = false;
+    std::vector<engine::Ref<engine::GameObject>> button;
+    int currentShowButtonCount = 0;
+    int currentID = -1;
+    // Hidden while the tutorial runs; box 1 waits for it.
+    engine::Ref<engine::GameObject> tutorialObject;
+    // Language-dependent pictures (sprite names) and texts.
+    std::vector<engine::Ref<engine::Image>> titleImage;
+    std::vector<std::string> usaSprites, chinaSprites, fantiSprites;
+    engine::Ref<engine::Text> persecondText;
+    std::vector<std::string> persecondARRY;
+    std::vector<std::string> watchButtonSprites;
+    std::vector<std::string> nameUsaSprite, nameChinaSprite, namefantiSprite;
+    std::vector<const engine::Sprite*> sprites;
+    // Parent of the upgrade-show objects, one child per piece level.
+    engine::Ref<engine::GameObject> dragonUnlockShow;
+    // Raised when an egg is broken open.
+    inline static std::vector<std::function<void()>> DragonEggBreakEvent;
+
+    void OnDestroy() override;
+    void OnApplicationFocus(bool focus) override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+    void OnSceneLoad(const engine::Scene& scene);
+    void SpawnParadiseCars();
+    void ResetNotifications();
+    void ScheduleNotifications();
+    void ScheduleIdleNotifications();
+    void UpdateFreeAwadTime_0();
+    void UpdateFreeAwadTime_1();
+    void UpdateFreeAwadTime_2();
+    void ResetTimer();
+    void UpdateBoxState();
+    void OnClickEveryWard_0(int id);
+    void OnClickEveryWard_1(int id);
+    void OnClickEveryWard_2(int id);
+    // The coins a box offers: CurrLevel x (highest piece level + 1) x perLevel, in 32-bit ints.
+    int32_t BoxCoins(int32_t perLevel) const;
+    void UpdatePersecond(int id);
+    void ByPlatformInitPanelTitle();
+    void UpdateWatchButtonSprite();
+    void ShowUpgradeDragon(int index);
+    void OnComplteDragonshow(int index);
+    void CloseDragonShow(int index);
+    void PlayerDragonAuduio(int /*level*/) {}
+    void DragonEggBreakAction();
+    // The settings menu's language index, 0 without a menu.
+    static int LanguageIndex();
+
+    // Called from Awake, Start and Update.
+    void AwakeLifecycle();
+    void StartLifecycle();
+    void UpdateLanguageDependent();
+    void UpdateTimedRewards();
+
+  private:
+    // One gift box's countdown: shows `box` once the countdown has run out.
+    void UpdateBox(int box, bool& canEarn, float& countdown);
+    void HandleFocusChange(bool focus, const std::string& logLine);
+    engine::GameObject* UpgradeShowChild(int index) const;
+    int sceneLoadedId_ = 0;
 };
