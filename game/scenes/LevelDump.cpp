@@ -1,0 +1,137 @@
+#include "game/scenes/LevelDump.h"
+
+#include <charconv>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "game/board/Car.h"
+#include "game/board/ParkingController.h"
+#include "game/board/ParkingSpot.h"
+#include "game/economy/GameController.h"
+#include "game/economy/LevelPopupController.h"
+#include "game/economy/UnlockPopupController.h"
+#include "game/ui/InformationPopupController.h"
+
+using Json = LevelDump::Json;
+using engine::Vec2;
+
+namespace {
+
+Json ValueJson(const Quarrystone::Ferrowind::Value& value) {
+    Json j;
+    j["mantissa"] = value.coreValue;
+    j["exponent"] = value.coreExponent;
+    j["text"] = value.ValueString();
+    return j;
+}
+
+std::optional<Vec2> WorldPoint(engine::GameObject* object) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!object || !camera || !object->activeInHierarchy()) return std::nullopt;
+    return camera->WorldToScreenPoint(object->transform()->position());
+}
+
+// A UI element's centre from its last layout; an object without a rect through the camera.
+std::optional<Vec2> ScreenPoint(engine::GameObject* object) {
+    if (!object || !object->activeInHierarchy()) return std::nullopt;
+    if (auto* rect = object->GetComponent<engine::RectTransform>()) {
+        engine::RectF r = rect->screenRect();
+        return Vec2{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
+    }
+    return WorldPoint(object);
+}
+
+}  // namespace
+
+Json LevelDump::Economy() {
+    GameController* game = GameController::Instance();
+    if (!game) return nullptr;
+    Json j;
+    j["CurrCurrency"] = ValueJson(game->CurrCurrency());
+    j["CurrencyToAdd"] = ValueJson(game->CurrencyToAdd());
+    j["CurrLevel"] = game->CurrLevel();
+    j["CurrExp"] = game->CurrExp();
+    j["CarsOwned"] = game->CarsOwned();
+    j["carsBought"] = game->carsBought;
+    j["unlockedCars"] = game->unlockedCars;
+    return j;
+}
+
+Json LevelDump::Spots() {
+    ParkingController* board = ParkingController::Instance();
+    if (!board) return nullptr;
+    Json list = Json::array();
+    for (const auto& ref : board->GetParkingSpots()) {
+        ParkingSpot* spot = ref.get();
+        if (!spot) continue;
+        Car* car = spot->CurrCar();
+        Json j;
+        j["ParkingIndex"] = spot->ParkingIndex();
+        j["visible"] = spot->IsVisible();
+        j["IsTaken"] = spot->IsTaken();
+        j["CarLevel"] = car ? car->CarLevel() : -1;
+        list.push_back(std::move(j));
+    }
+    return list;
+}
+
+Json LevelDump::Popups() {
+    Json j;
+    LevelPopupController* level = LevelPopupController::Instance();
+    UnlockPopupController* unlock = UnlockPopupController::Instance();
+    j["LevelPopup"] = level && level->IsActive();
+    j["UnlockPopup"] = unlock && unlock->IsShown();
+    if (GameController* game = GameController::Instance()) j["UIIsOpen"] = game->UIIsOpen();
+    return j;
+}
+
+Json LevelDump::Toast() {
+    InformationPopupController* toast = InformationPopupController::Instance();
+    if (!toast) return nullptr;
+    Json j;
+    j["notificationText"] = toast->NotificationString();
+    j["cantSellMessage"] = toast->CantSellString();
+    j["IsActive"] = toast->IsActive();
+    return j;
+}
+
+std::vector<std::pair<std::string, LevelDump::Section>> LevelDump::Sections() {
+    return {{"economy", &LevelDump::Economy},
+            {"spots", &LevelDump::Spots},
+            {"popups", &LevelDump::Popups},
+            {"toast", &LevelDump::Toast}};
+}
+
+std::optional<Vec2> LevelDump::SpotPoint(const std::string& argument) {
+    int id = -1;
+    auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), id);
+    if (error != std::errc() || end != argument.data() + argument.size()) return std::nullopt;
+    ParkingController* board = ParkingController::Instance();
+    const auto* spots = board ? &board->GetParkingSpots() : nullptr;
+    if (!spots || id < 0 || id >= static_cast<int>(spots->size())) return std::nullopt;
+    ParkingSpot* spot = (*spots)[static_cast<size_t>(id)].get();
+    return spot ? WorldPoint(spot->gameObject()) : std::nullopt;
+}
+
+std::optional<Vec2> LevelDump::SellPoint() {
+    GameController* game = GameController::Instance();
+    return game ? ScreenPoint(game->sellButton.get()) : std::nullopt;
+}
+
+std::optional<Vec2> LevelDump::TrackPoint() {
+    GameController* game = GameController::Instance();
+    return game ? WorldPoint(game->StartObject()) : std::nullopt;
+}
+
+std::optional<Vec2> LevelDump::BuyButtonPoint() {
+    GameController* game = GameController::Instance();
+    return game ? ScreenPoint(game->buyButton.get()) : std::nullopt;
+}
+
+std::vector<std::pair<std::string, LevelDump::Resolver>> LevelDump::Targets() {
+    return {{"spot", &LevelDump::SpotPoint},
+            {"sell", [](const std::string&) { return SellPoint(); }},
+            {"track", [](const std::string&) { return TrackPoint(); }},
+            {"BuyButton", [](const std::string&) { return BuyButtonPoint(); }}};
+}
