@@ -11,9 +11,19 @@ namespace {
 
 using FontKey = std::tuple<std::string, int, bool>;
 
+// Open fonts are closed when the process ends, so that nothing the text
+// library allocated outlives its owner.
+struct FontCache {
+    std::map<FontKey, TTF_Font*> fonts;
+    ~FontCache() {
+        for (auto& [key, font] : fonts)
+            if (font) TTF_CloseFont(font);
+    }
+};
+
 std::map<FontKey, TTF_Font*>& Fonts() {
-    static std::map<FontKey, TTF_Font*> fonts;
-    return fonts;
+    static FontCache cache;
+    return cache.fonts;
 }
 
 std::set<std::string>& Reported() {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -60,8 +61,14 @@ TEST(SaveCrashSafety, KillingTheGameMidSaveAlwaysLeavesACompleteSave) {
     controller->Save();
     ASSERT_EQ(SavedLevel(path), 1);
 
+    // Kill times spread over a few saves' length, however fast this machine
+    // (or this sanitizer build) writes, so kills land both inside and between saves.
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < 5; ++i) controller->Save();
+    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
+                             std::chrono::steady_clock::now() - started).count() / 5;
     std::mt19937 random(20260314);
-    std::uniform_int_distribution<int> killAfterMicroseconds(0, 6000);
+    std::uniform_int_distribution<long long> killAfterMicroseconds(0, std::max<long long>(3 * oneSave, 2000));
     int32_t lastSeen = 1;
     int killsWithTempFile = 0;
     constexpr int kKills = 200;
