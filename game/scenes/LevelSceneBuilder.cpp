@@ -55,7 +55,7 @@ struct BoardLayout {
     float rowSpacing = 0.74f;
     float columnSpacing = 1.15f;
     float spotScale = 0.6f;
-    float pieceScale = 0.56f;
+    float pieceScale = 0.86f;
     Vec2 spotTrigger{0.95f, 0.66f};
     Vec2 pieceCollider{0.5f, 0.5f};
 };
@@ -63,9 +63,9 @@ struct BoardLayout {
 struct TrackLayout {
     float left = -2.33f, right = 2.33f, top = 3.4f, bottom = -3.2f;
     float cornerRadius = 0.7f;
-    float roadScale = 0.75f;
-    float roadSpacing = 0.22f;
-    float dashSpacing = 0.55f;
+    float roadScale = 0.8f;
+    float roadSpacing = 0.3f;
+    float dashSpacing = 0.7f;
     Vec2 startMarker{-2.33f, 0};
     Vec2 startTrigger{1.0f, 1.3f};
     Vec2 finishCross{-2.33f, 0};
@@ -305,13 +305,13 @@ GameObject* BuildSpot(Transform* row, int index, Vec3 at, const BoardLayout& b, 
     TweenAnimation* glow = AddFade(highlight, "Highlight", 1, 0.15f);
     glow->ease = Ease::OutQuad;
     // A faint silhouette of the parked level, seen when its piece is lifted away.
-    GameObject* floor =
-        WorldSprite(go->transform(), "Occupied", "", {0, 0.1f / b.spotScale, 0},
-                    b.pieceScale * 1.3f / b.spotScale, "Default", 3, Color(0.05f, 0.1f, 0.2f, 0.35f));
+    // The spot draws its piece's picture at (spot scale + 0.3); the silhouette matches it.
+    float pictureScale = b.pieceScale * (b.spotScale + 0.3f) / b.spotScale;
+    GameObject* floor = WorldSprite(go->transform(), "Occupied", "", {0, 0.1f / b.spotScale, 0}, pictureScale,
+                                    "Default", 3, Color(0.05f, 0.1f, 0.2f, 0.18f));
     GameObject* shadow =
         WorldSprite(go->transform(), "Shadow", "", {0, -0.28f, 0}, 0.9f, "Track", 5, Color(1, 1, 1, 0.6f));
-    GameObject* badge =
-        WorldSprite(go->transform(), "LevelBadge", "", {0.46f, -0.36f, 0}, 0.42f, "Effects", 0);
+    GameObject* badge = WorldSprite(go->transform(), "LevelBadge", "", {0.44f, -0.4f, 0}, 0.7f, "Effects", 0);
     GameObject* sign = WorldSprite(go->transform(), "ParkingSign", "icons/star", {0, 0.5f, 0}, 0.5f,
                                    "Effects", 1, Color(1, 1, 1, 0));
     TweenAnimation* signFade = AddFade(sign, "ParkingSign", 1, 0.4f);
@@ -397,13 +397,11 @@ Prefab CarTemplate(int levels, const BoardLayout& b) {
                 Burst(root->transform(), "MergeParticles", "particles/star", Color::Hex(0xffe066), 18, 2.2f,
                       0.22f);
 
-                GameObject* models = world.Create("Models", root->transform());
                 Car* car = root->AddComponent<Car>();
-                for (int i = 0; i < levels; ++i) {
-                    GameObject* model = world.Create("Model_" + std::to_string(i), models->transform());
-                    model->SetActive(false);
-                    car->dragModelArr.emplace_back(model);
-                }
+                // Every level is drawn by the one picture (CarSkin swaps its sprite), so the
+                // per-level model slots stay empty: thirty idle objects per piece would cost
+                // every frame on a full board.
+                car->dragModelArr.resize(static_cast<size_t>(levels));
                 car->SR = picture->GetComponent<SpriteRenderer>();
                 car->giftWrapping = wrapping->GetComponent<SpriteRenderer>();
                 car->expParticlesPrefab = ExperienceParticleTemplate();
