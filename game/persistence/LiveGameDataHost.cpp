@@ -1,0 +1,236 @@
+#include "game/persistence/LiveGameDataHost.h"
+
+#include <utility>
+
+#include "engine/core/World.h"
+#include "engine/platform/Clock.h"
+#include "game/board/Car.h"
+#include "game/board/ParkingController.h"
+#include "game/board/ParkingSpot.h"
+#include "game/economy/GameController.h"
+#include "game/persistence/DataController.h"
+#include "game/persistence/LevelManager.h"
+
+namespace {
+
+GameController* Game() {
+    return GameController::Instance();
+}
+ParkingController* Board() {
+    return ParkingController::Instance();
+}
+
+}  // namespace
+
+engine::DateTime LiveGameDataHost::Now() {
+    return engine::Clock::CorrectedNow();
+}
+
+void LiveGameDataHost::StartTimedTask(engine::Routine routine) {
+    if (DataController* saves = DataController::Instance()) saves->StartCoroutine(std::move(routine));
+}
+
+// --- game controller ------------------------------------------------------------------
+
+int32_t LiveGameDataHost::WatchedTutorial() {
+    return Game() ? Game()->WatchedTutorial() : 0;
+}
+void LiveGameDataHost::WatchedTutorial(int32_t value) {
+    if (Game()) Game()->WatchedTutorial(value);
+}
+int32_t LiveGameDataHost::CarsPurchased() {
+    return Game() ? Game()->CarsPurchased() : 0;
+}
+void LiveGameDataHost::CarsPurchased(int32_t value) {
+    if (Game()) Game()->CarsPurchased(value);
+}
+GameDataHost::Value LiveGameDataHost::CurrCurrency() {
+    return Game() ? Game()->CurrCurrency() : Value(0);
+}
+void LiveGameDataHost::CurrCurrency(const Value& value) {
+    if (Game()) Game()->CurrCurrency(value);
+}
+GameDataHost::Value LiveGameDataHost::CurrencyToAdd() {
+    return Game() ? Game()->CurrencyToAdd() : Value(0);
+}
+int32_t LiveGameDataHost::CurrLevel() {
+    return Game() ? Game()->CurrLevel() : 1;
+}
+void LiveGameDataHost::CurrLevel(int32_t value) {
+    if (Game()) Game()->CurrLevel(value);
+}
+int32_t LiveGameDataHost::CurrExp() {
+    return Game() ? Game()->CurrExp() : 0;
+}
+void LiveGameDataHost::CurrExp(int32_t value) {
+    if (Game()) Game()->CurrExp(value);
+}
+int32_t LiveGameDataHost::CarsOwned() {
+    return Game() ? Game()->CarsOwned() : 0;
+}
+void LiveGameDataHost::CarsOwned(int32_t value) {
+    if (Game()) Game()->CarsOwned(value);
+}
+GameDataHost::Value LiveGameDataHost::LifetimeEarnings() {
+    return Game() ? Game()->LifetimeEarnings() : Value(0);
+}
+void LiveGameDataHost::LifetimeEarnings(const Value& value) {
+    if (Game()) Game()->LifetimeEarnings(value);
+}
+float LiveGameDataHost::FreeSpinCooldown() {
+    return Game() ? Game()->FreeSpinCooldown() : 0;
+}
+void LiveGameDataHost::FreeSpinCooldown(float value) {
+    if (Game()) Game()->FreeSpinCooldown(value);
+}
+void LiveGameDataHost::PrevTime(const engine::DateTime& /*value*/) {
+    // The game controller keeps no PrevTime yet; nothing reads it.
+}
+std::vector<int32_t> LiveGameDataHost::carsBought() {
+    return Game() ? Game()->carsBought : std::vector<int32_t>{};
+}
+void LiveGameDataHost::carsBought(std::vector<int32_t> list) {
+    if (Game()) Game()->carsBought = std::move(list);
+}
+std::vector<int32_t> LiveGameDataHost::carDiscountCounter() {
+    return Game() ? Game()->carDiscountCounter : std::vector<int32_t>{};
+}
+void LiveGameDataHost::carDiscountCounter(std::vector<int32_t> list) {
+    if (Game()) Game()->carDiscountCounter = std::move(list);
+}
+bool LiveGameDataHost::areaUnlocked() {
+    return Game() && Game()->areaUnlocked;
+}
+void LiveGameDataHost::areaUnlocked(bool value) {
+    if (Game()) Game()->areaUnlocked = value;
+}
+float LiveGameDataHost::timeCapInMinutes() {
+    return Game() ? Game()->timeCapInMinutes : 480;
+}
+float LiveGameDataHost::idleMultiplier() {
+    return Game() ? Game()->idleMultiplier : 0.01f;
+}
+int32_t LiveGameDataHost::GetHighestCarLevel() {
+    return Game() ? Game()->GetHighestCarLevel() : 0;
+}
+void LiveGameDataHost::UnlockCar(int32_t level, bool showPopup) {
+    if (Game()) Game()->UnlockCar(level, showPopup);
+}
+void LiveGameDataHost::SpawnNewCarFromLoad(int32_t spotId, int32_t carLevel, engine::Vec3 rotation) {
+    ParkingSpot* spot = Board() ? Board()->GetParkingSpotById(spotId) : nullptr;
+    if (Game() && spot) Game()->SpawnNewCarFromLoad(spot, carLevel, rotation);
+}
+
+// --- board ------------------------------------------------------------------------------
+
+std::vector<GameDataHost::LiveSpot> LiveGameDataHost::GetParkingSpots() {
+    std::vector<LiveSpot> spots;
+    if (!Board()) return spots;
+    for (const auto& ref : Board()->GetParkingSpots()) {
+        ParkingSpot* spot = ref.get();
+        if (!spot) continue;
+        LiveSpot live;
+        live.parkingIndex = spot->ParkingIndex();
+        live.active = spot->IsVisible();
+        if (Car* car = spot->CurrCar()) {
+            live.hasCar = true;
+            live.carInstanceId = static_cast<int64_t>(car->InstanceId());
+            live.carLevel = car->CarLevel();
+            live.isRacing = car->IsRacing();
+            live.giftWrapped = car->giftWrapped;
+            live.makerRota = car->makerRota;
+        }
+        spots.push_back(live);
+    }
+    return spots;
+}
+void LiveGameDataHost::UnlockParkingSpot() {
+    if (Board()) Board()->UnlockParkingSpot();
+}
+GameDataHost::Value LiveGameDataHost::GetCurrentTotalCurrencyPerSecond() {
+    return Board() ? Board()->GetCurrentTotalCurrencyPerSecond() : Value(0);
+}
+GameDataHost::Value LiveGameDataHost::GetCurrentTotalCurrencyPerSecondIgnoreHyper() {
+    // The board has no hypermode factor yet, so both rates are the same.
+    return GetCurrentTotalCurrencyPerSecond();
+}
+
+// --- the piece on a spot ------------------------------------------------------------------
+
+Car* LiveGameDataHost::CarOnSpot(int32_t spotId) {
+    ParkingSpot* spot = Board() ? Board()->GetParkingSpotById(spotId) : nullptr;
+    return spot ? spot->CurrCar() : nullptr;
+}
+void LiveGameDataHost::SetRacingOnLoad(int32_t spotId) {
+    if (Car* car = CarOnSpot(spotId)) car->isRacingOnLoad = true;
+}
+void LiveGameDataHost::EnableAsCrate(int32_t spotId) {
+    // Wrapped pieces come back wrapped once Car.EnableAsCrate exists; until then they stay plain.
+    (void)spotId;
+}
+void LiveGameDataHost::SetRandomWaypoint(int32_t spotId, int32_t waypoint) {
+    // The piece's randomWaypoint comes with the race track.
+    (void)spotId;
+    (void)waypoint;
+}
+void LiveGameDataHost::HandleRaceStartFromLoad(int32_t spotId) {
+    // Car.HandleRaceStart comes with the race track; until then a saved racer stays parked.
+    (void)spotId;
+}
+GameDataHost::Value LiveGameDataHost::GetCurrencyIgnoreRacing(int32_t spotId) {
+    // A piece's rate (GetCurrencyIgnoreRacing) comes with the race track; nothing earns before.
+    (void)spotId;
+    return Value(0);
+}
+
+// --- race controller and track limit (not built yet: a fresh record's values) --------------
+
+int32_t LiveGameDataHost::MaxCarsOnTrack() {
+    return 1;
+}
+void LiveGameDataHost::MaxCarsOnTrack(int32_t /*value*/) {}
+int32_t LiveGameDataHost::GetRacePointCount() {
+    return 0;
+}
+void LiveGameDataHost::InitArrows() {}
+
+// --- ad controller and upgrade popup (not built yet: a fresh record's values) --------------
+
+float LiveGameDataHost::currHypermodeDuration() {
+    return 0;
+}
+void LiveGameDataHost::currHypermodeDuration(float /*value*/) {}
+float LiveGameDataHost::CurrFreeCarCooldown() {
+    return 0;
+}
+void LiveGameDataHost::CurrFreeCarCooldown(float /*value*/) {}
+bool LiveGameDataHost::JustShownAd() {
+    return false;
+}
+void LiveGameDataHost::JustShownAd(bool /*value*/) {}
+int32_t LiveGameDataHost::UpgradesShown() {
+    return 0;
+}
+void LiveGameDataHost::UpgradesShown(int32_t /*value*/) {}
+
+// --- level manager ------------------------------------------------------------------------
+
+bool LiveGameDataHost::ExtraLevelsEnabled() {
+    LevelManager* levels = LevelManager::Instance();
+    return levels && levels->ExtraLevelsEnabled;
+}
+void LiveGameDataHost::LevelManagerFocusGained() {
+    if (LevelManager* levels = LevelManager::Instance()) levels->OnApplicationFocus(true);
+}
+Earnings LiveGameDataHost::CalulateEarningsForActiveScene() {
+    LevelManager* levels = LevelManager::Instance();
+    if (!levels) return Earnings();
+    return levels->CalulateEarnings(engine::World::Current().scenes().GetActiveScene().name);
+}
+
+// --- idle earnings popup ------------------------------------------------------------------
+
+void LiveGameDataHost::ShowEarningsPopup(const Value& /*earnings*/) {
+    // The idle earnings popup (ShowEarningsPopup) is not built yet; the earnings are already
+    // in the balance, only the offer to double them is missing.
+}
