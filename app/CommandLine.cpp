@@ -93,5 +93,5 @@ std::string CommandLine::HelpText() {
            "\n"
            "Headless commands, one per line, each answered with one JSON line:\n"
            "  frames N | wait SECONDS | tap NAME | tap X Y | drag FROM TO | clock +SECONDS\n"
-           "  focus 0|1 | pause 0|1 | dump | log | screenshot FILE.png | quit\n";
+           "  focus 0|1 | pause 0|1 | dump | log | screenshot FILE.png | locate NAME | quit\n";
 }

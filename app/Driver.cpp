@@ -61,6 +61,17 @@ int Driver::RunStream(std::istream& in, std::ostream& out) {
     return 0;
 }
 
+namespace {
+Driver::Json Failure(const char* cmd, const std::string& error) {
+    Driver::Json a;
+    a["ok"] = false;
+    a["cmd"] = cmd;
+    a["error"] = error;
+    return a;
+}
+Driver::Json PointJson(Vec2 p) { return Driver::Json::array({p.x, p.y}); }
+}  // namespace
+
 Driver::Json Driver::Execute(const DriverCommand& c) {
     using K = DriverCommand::Kind;
     Json a;
@@ -96,6 +107,12 @@ Driver::Json Driver::Execute(const DriverCommand& c) {
             quit_ = true;
             break;
         case K::Dump: a["state"] = Dump(); break;
+        case K::Locate: {
+            auto at = Resolve(c.from);
+            if (!at) return Failure("locate", "no target named '" + c.from.name + "'");
+            a["at"] = PointJson(*at);
+            break;
+        }
         case K::Log: {
             Json lines = Json::array();
             for (const auto& l : engine::Log::TakeRecent()) {
@@ -121,16 +138,6 @@ Driver::Json Driver::Execute(const DriverCommand& c) {
     return a;
 }
 
-namespace {
-Driver::Json Failure(const char* cmd, const std::string& error) {
-    Driver::Json a;
-    a["ok"] = false;
-    a["cmd"] = cmd;
-    a["error"] = error;
-    return a;
-}
-Driver::Json PointJson(Vec2 p) { return Driver::Json::array({p.x, p.y}); }
-}  // namespace
 
 Driver::Json Driver::Tap(const DriverCommand& c) {
     auto at = Resolve(c.from);

@@ -75,6 +75,7 @@ const char* DriverCommandName(DriverCommand::Kind kind) {
         case DriverCommand::Kind::Dump: return "dump";
         case DriverCommand::Kind::Log: return "log";
         case DriverCommand::Kind::Screenshot: return "screenshot";
+        case DriverCommand::Kind::Locate: return "locate";
     }
     return "?";
 }
@@ -117,6 +118,12 @@ ParsedCommand ParseDriverCommand(const std::string& line) {
             for (; i < t.size(); ++i) c.from.name += " " + t[i];
         }
         c.kind = DriverCommand::Kind::Tap;
+        return Ok(c);
+    }
+    if (verb == "locate") {
+        if (t.size() != 2) return Fail("locate needs a NAME");
+        c.kind = DriverCommand::Kind::Locate;
+        c.from.name = t[1];
         return Ok(c);
     }
     if (verb == "drag") {

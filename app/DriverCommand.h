@@ -14,7 +14,7 @@ struct DriverTarget {
 };
 
 struct DriverCommand {
-    enum class Kind { Frames, Wait, Tap, Drag, Clock, Focus, Pause, Quit, Dump, Log, Screenshot };
+    enum class Kind { Frames, Wait, Tap, Drag, Clock, Focus, Pause, Quit, Dump, Log, Screenshot, Locate };
     Kind kind = Kind::Dump;
     int frames = 0;
     double seconds = 0;

@@ -21,8 +21,11 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/UiSystem.h"
+#include "game/scenes/LevelDump.h"
+#include "game/scenes/LevelSceneBuilder.h"
 #include "game/sdk/AnalyticsLog.h"
 #include "game/sdk/DesktopAds.h"
 
@@ -60,15 +63,18 @@ void GameApp::SetUpServices() {
 void GameApp::RegisterScenes(engine::World& world) {
     world.scenes().Register(DemoScene::kName, 100, [](engine::World& w) { DemoScene::Build(w); });
     world.scenes().Register(ShowcaseScene::kName, 101, [](engine::World& w) { ShowcaseScene::Build(w); });
+    LevelSceneBuilder::Register(world);
 }
 
 std::string GameApp::FirstScene() const {
     if (!cl_.scene.empty()) return cl_.scene;
     if (cl_.showcase) return ShowcaseScene::kName;
-    return DemoScene::kName;
+    return "Main";
 }
 
 void GameApp::ConfigureDriver(Driver& driver) {
+    for (auto& [name, section] : LevelDump::Sections()) driver.AddDumpSection(name, section);
+    for (auto& [name, resolver] : LevelDump::Targets()) driver.AddTargetResolver(name, resolver);
     // Objects a player can pick up in the demo and showcase scenes, with where they are now.
     driver.AddDumpSection("draggables", [] {
         Driver::Json list = Driver::Json::array();
@@ -120,6 +126,11 @@ int GameApp::RunWindow(engine::World& world) {
         std::cerr << "mergederby: could not open a window (see the log); try --headless\n";
         return 1;
     }
+    // The window keeps the atlases as textures; the pixels in memory are only
+    // needed again for a screenshot, which reads them back from disk.
+    backend.RunFrame();  // the first frame makes the window's renderer
+    world.Get<engine::RenderSystem>().PreloadWindowTextures();
+    engine::Resources::ReleaseAtlasPixels();
     engine::Audio::PlayMusic("music_loop");
     if (!cl_.driver) {
         engine::Runner(backend).Run();
