@@ -9,6 +9,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Resources.h"
 #include "engine/render/SdlRenderContext.h"
 
 namespace engine {
@@ -37,6 +38,11 @@ void RenderSystem::SetWindowRenderer(SDL_Renderer* renderer, float pixelScale) {
     windowContext_.reset();
     windowRenderer_ = renderer;
     if (renderer) windowContext_ = std::make_unique<SdlRenderContext>(renderer, pixelScale);
+}
+
+void RenderSystem::PreloadWindowTextures() {
+    if (!windowContext_) return;
+    for (int i = 0; i < Resources::atlasCount(); ++i) windowContext_->AtlasTexture(i);
 }
 
 int RenderSystem::AddOverlay(int order, Overlay fn) {

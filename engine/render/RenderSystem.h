@@ -32,6 +32,8 @@ class RenderSystem : public Subsystem {
     void Render(World& world) override;
 
     void SetWindowRenderer(SDL_Renderer* renderer, float pixelScale);
+    // Uploads every atlas to the window renderer now, so the pixels can be released.
+    void PreloadWindowTextures();
     SDL_Renderer* windowRenderer() const { return windowRenderer_; }
 
     // Lower orders draw first; returns an id for RemoveOverlay.

@@ -1,6 +1,9 @@
 #include "engine/render/Resources.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -22,7 +25,8 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 struct ResourceState {
     std::vector<std::string> roots;
     bool rootsSet = false;
-    std::vector<SurfacePtr> atlases;
+    std::vector<SurfacePtr> atlases;  // null once released; reloaded from atlasFiles on demand
+    std::vector<std::filesystem::path> atlasFiles;
     std::map<std::string, Sprite, std::less<>> sprites;
     std::set<std::string, std::less<>> warnedMissing;
     int generation = 0;
@@ -98,6 +102,7 @@ bool ParseIndex(const std::filesystem::path& dir, const nlohmann::json& index, R
             st.sprites.insert_or_assign(std::move(name), std::move(s));
         }
         st.atlases.push_back(std::move(surface));
+        st.atlasFiles.push_back(dir / a.at("image").get<std::string>());
     }
     return true;
 }
@@ -190,13 +195,24 @@ int Resources::atlasCount() {
 }
 
 SDL_Surface* Resources::AtlasSurface(int atlas) {
-    auto& atlases = State().atlases;
-    return atlas >= 0 && atlas < static_cast<int>(atlases.size()) ? atlases[atlas].get() : nullptr;
+    ResourceState& st = State();
+    if (atlas < 0 || atlas >= static_cast<int>(st.atlases.size())) return nullptr;
+    if (!st.atlases[atlas] && atlas < static_cast<int>(st.atlasFiles.size()))
+        st.atlases[atlas] = LoadAtlasImage(st.atlasFiles[atlas]);
+    return st.atlases[atlas].get();
+}
+
+void Resources::ReleaseAtlasPixels() {
+    for (auto& surface : State().atlases) surface.reset();
+#ifdef __GLIBC__
+    malloc_trim(0);  // the atlases are large; hand their pages back to the system
+#endif
 }
 
 void Resources::Clear() {
     ResourceState& st = State();
     st.atlases.clear();
+    st.atlasFiles.clear();
     st.sprites.clear();
     st.warnedMissing.clear();
     ++st.generation;

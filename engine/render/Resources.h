@@ -31,7 +31,11 @@ class Resources {
     static std::vector<const Sprite*> LoadAll(std::string_view path);
 
     static int atlasCount();
+    // The atlas pixels, read again from disk if they were released.
     static SDL_Surface* AtlasSurface(int atlas);
+    // Frees the atlas pixels once every renderer that draws has its textures
+    // (the window keeps them on the graphics side); sprites stay valid.
+    static void ReleaseAtlasPixels();
     static void Clear();
     // Grows every time the atlases change, so texture caches know to upload again.
     static int generation();

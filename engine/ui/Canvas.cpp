@@ -16,7 +16,11 @@ Canvas* Canvas::Create(std::string name, int order, Transform* parent) {
 
 void Canvas::Awake() {
     if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
-    World::Current().Get<UiSystem>();
+    World::Current().Get<UiSystem>().RegisterCanvas(this);
+}
+
+void Canvas::OnDestroy() {
+    if (UiSystem* ui = World::Current().TryGet<UiSystem>()) ui->UnregisterCanvas(this);
 }
 
 RectTransform* Canvas::rectTransform() const {

@@ -21,6 +21,7 @@ class Canvas : public Component {
     static Canvas* Create(std::string name, int sortingOrder = 0, Transform* parent = nullptr);
 
     void Awake() override;
+    void OnDestroy() override;
     RectTransform* rectTransform() const;
     bool isRootCanvas() const;
 };

@@ -18,10 +18,9 @@ void UiSystem::PreUpdate(World& world) {
     Layout(world);
 }
 
-void UiSystem::Render(World& world) {
-    EnsureHooks(world);
-    Layout(world);
-}
+// The layout for drawing happens in the overlay itself, so a frame nobody
+// draws (headless, no screenshot) does not pay for it twice.
+void UiSystem::Render(World& world) { EnsureHooks(world); }
 
 // Subsystems are looked up, never created here: the world may be walking its
 // subsystem list. Both live as long as this one (the world ends them together),
@@ -36,18 +35,31 @@ void UiSystem::EnsureHooks(World& world) {
     }
     if (!overlayId_) {
         if (RenderSystem* render = world.TryGet<RenderSystem>())
-            overlayId_ = render->AddOverlay(kOverlayOrder, [this](RenderContext& ctx) { Draw(ctx); });
+            overlayId_ = render->AddOverlay(kOverlayOrder, [this, &world](RenderContext& ctx) {
+                Layout(world);
+                Draw(ctx);
+            });
     }
 }
 
-void UiSystem::Layout(World& world) {
-    std::vector<Canvas*> roots;
-    for (Canvas* c : world.FindObjectsOfType<Canvas>())
-        if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
-    std::stable_sort(roots.begin(), roots.end(),
+void UiSystem::RegisterCanvas(Canvas* canvas) { canvases_.emplace_back(canvas); }
+
+void UiSystem::UnregisterCanvas(Canvas* canvas) {
+    std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.get() == canvas; });
+}
+
+void UiSystem::Layout(World&) {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    roots_.clear();
+    for (const Ref<Canvas>& ref : canvases_) {
+        Canvas* c = ref.get();
+        if (c->enabled() && c->gameObject()->activeInHierarchy() && c->isRootCanvas()) roots_.push_back(c);
+    }
+    // Registration follows creation order, so ties keep it.
+    std::stable_sort(roots_.begin(), roots_.end(),
                      [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     items_.clear();
-    for (Canvas* c : roots) {
+    for (Canvas* c : roots_) {
         UiLayout::LayoutCanvas(c->transform());
         Collect(c->transform(), 1, true);
     }

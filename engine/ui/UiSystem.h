@@ -33,6 +33,9 @@ class UiSystem : public Subsystem {
     void Render(World& world) override;
 
     void Layout(World& world);
+    // Canvases list themselves while they live, so layout never searches the scene.
+    void RegisterCanvas(Canvas* canvas);
+    void UnregisterCanvas(Canvas* canvas);
     void Draw(RenderContext& ctx);
 
     // True when the UI took the pointer: a press on a raycast target, and the
@@ -54,6 +57,8 @@ class UiSystem : public Subsystem {
     UiPointerHandler* HandlerFor(Graphic* hit, Component** owner) const;
 
     std::vector<Item> items_;
+    std::vector<Ref<Canvas>> canvases_;
+    std::vector<Canvas*> roots_;
     bool laidOut_ = false;
     bool inputHooked_ = false;
     int overlayId_ = 0;
