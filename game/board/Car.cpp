@@ -18,6 +18,8 @@
 #include "game/board/ObjectPoolManager.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
+#include "game/board/RaceController.h"
+#include "game/board/TrackLimitIndicator.h"
 #include "game/economy/GameController.h"
 #include "game/ui/InformationPopupController.h"
 
@@ -126,6 +128,7 @@ void Car::Awake() {
 
 void Car::Start() {
     // The shadow and the trail belong to racing, which switches them on.
+    RaceStartLook();
     if (ParkingSpot* spot = CurrParkingSpot()) targetPos = RestPosition(*spot);
     prevSpeed = currSpeed;
 }
@@ -138,7 +141,7 @@ void Car::Update() {
     if (!isDragging && !isRacing && !isMerging)
         transform()->position(
             engine::Lerp(transform()->position(), targetPos, engine::Time::deltaTime() * kGlideSpeed));
-    // The race update belongs to the track.
+    RaceUpdate();
     if (UiIsOpen() && isDragging) {
         engine::Log::Info("ui显示释放鼠标");
         CancelDrag();
@@ -165,8 +168,8 @@ void Car::SetSortingLayer(const char* layer) {
 
 void Car::OnPointerDown() {
     if (UiIsOpen()) return;
-    // A tap on a racing piece boosts it once the track exists; a tap on a wrapped piece opens
-    // it (and counts CrateOpened) once wrapped pieces exist.
+    if (isRacing && currSpeed == prevSpeed) TapBoost();
+    // A tap on a wrapped piece opens it (and counts CrateOpened) once wrapped pieces exist.
 }
 
 void Car::OnPointerDrag() {
@@ -268,7 +271,8 @@ void Car::OnTriggerExit2D(engine::Collider2D* other) {
 void Car::TriggerEnter(engine::GameObject* other) {
     if (!other) return;
     if (other->CompareTag("SellButton") && isDragging) PlayAnimations(other, true);
-    // Tags "Finish" and "startLight" belong to the track.
+    if (other->CompareTag("Finish") && isRacing) OnLap(other);
+    if (other->CompareTag("startLight") && isRacing) OnStartLight(other, true);
 }
 
 void Car::TriggerStay(engine::GameObject* other) {
@@ -282,7 +286,7 @@ void Car::TriggerExit(engine::GameObject* other) {
     if (other && other->CompareTag("ParkingSpot"))
         if (auto* spot = other->GetComponent<ParkingSpot>()) spot->HideHoverSprite();
     if (other && other->CompareTag("SellButton") && isDragging) PlayAnimations(other, false);
-    // The tag "startLight" belongs to the track.
+    if (other && other->CompareTag("startLight") && isRacing) OnStartLight(other, false);
     currCollisionObject = nullptr;
 }
 
@@ -348,8 +352,20 @@ void Car::HandleDropOnCollision() {
         return;
     }
     if (other->CompareTag("Start") && !isRacing) {
-        // Racing (RaceController.CanRace, HandleRaceStart) and its refusal "No room on the track"
-        // belong to the track, which is not built yet.
+        RaceController* race = RaceController::Instance();
+        if (race && race->CanRace()) {
+            raceStartMarker_ = other;
+            if (GameController* game = Game()) game->showStartSprite();
+            if (currentDragModel)
+                if (auto* animator = currentDragModel->GetComponent<engine::Animator>())
+                    animator->SetTrigger("Racing");
+            HandleRaceStart(false);
+            return;
+        }
+        // No track in the scene counts as a full one: the piece goes home.
+        if (TrackLimitIndicator* indicator = TrackLimitIndicator::Instance()) indicator->TrackLimitReached();
+        if (InformationPopupController* toast = InformationPopupController::Instance())
+            toast->ShowNotification("No room on the track");
         return;
     }
     SetSelecet(false);

@@ -8,10 +8,15 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefab.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/TweenHandle.h"
+#include "game/economy/Value.h"
 
 namespace engine {
 class SpriteRenderer;
-}
+class TrailRenderer;
+class ParticleSystem;
+}  // namespace engine
 class ParkingSpot;
 
 // One merge piece on the board. Its level is 0-based. At rest it glides to `targetPos` on its
@@ -74,10 +79,6 @@ class Car : public engine::Component {
     bool CanDrag() const { return canDrag; }
     void CanDrag(bool value) { canDrag = value; }
     bool IsRacing() const { return isRacing; }
-    void IsRacing(bool value) {
-        isRacing = value;
-        isRacingOnLoad = value;
-    }
     bool GiftWrappingShown() const;
 
     // --- lifecycle -------------------------------------------------------------
@@ -124,4 +125,58 @@ class Car : public engine::Component {
     void LevelUpAfterMerge(Car* absorbed);
     void StopStartMarkerPulse();
     void StartStartMarkerPulse();
+
+    // --- race side ---------------------------------------------------------------
+    // Sending off, the drive to the start point, the looping lap tween, lap income, energy
+    // pick-ups, the tap boost and hypermode on the lap tween (CarRace.cpp). Template wiring: TR,
+    // shadowSprite, the particle effects, rewardText, energyObj and narrowEnergyObj (all optional).
+  public:
+    static constexpr float kRaceScale = 1.5f;
+    static constexpr float kBoostFactor = 1.5f;
+    static constexpr float kNormalTrailTime = 0.05f;
+    engine::TweenHandle raceTween;
+    engine::TweenHandle startTween;
+    int currRacePoint = 0;
+    int randomWaypoint = 0;
+    engine::Ref<engine::TrailRenderer> TR;
+    engine::Ref<engine::SpriteRenderer> shadowSprite;
+    engine::Ref<engine::ParticleSystem> spriteChangeParticles, confettiParticles, smokeTrailParticles,
+        speedParticles, speedUpStars, HypermodeParticleSystem1, HypermodeParticleSystem2;
+    engine::Color startColor = engine::Color::White();
+    engine::Prefab rewardText;
+    engine::Prefab energyObj, narrowEnergyObj;
+
+    void IsRacing(bool value);
+    void HandleRaceStart(bool _fromLoad);
+    int CurrRacePoint() const { return currRacePoint; }
+    void CurrRacePoint(int value) { currRacePoint = value; }
+    Quarrystone::Ferrowind::Value CurrencyPerSec() const;
+    Quarrystone::Ferrowind::Value CurrencyPerSecIgnoreHyper() const;
+    Quarrystone::Ferrowind::Value GetCurrencyIgnoreRacing() const;
+    void SetHypermode(bool _val);
+    // Brings a racing piece back to its spot (the spot's recall control).
+    void Recall();
+    bool IsBoosted() const { return currSpeed > prevSpeed; }
+    int LapsDriven() const { return lapsDriven_; }
+
+  private:
+    void RaceStartLook();
+    void RaceUpdate();
+    void CreateLapTween();
+    void ResumeFromLoad(float lapTime);
+    void DriveToStart();
+    void OnLap(engine::GameObject* finish);
+    void OnStartLight(engine::GameObject* light, bool entered);
+    void TapBoost();
+    engine::Routine SpeedModifier();
+    engine::Routine SetEnergy();
+    void AddEnergy();
+    void LookAtTarget(engine::Vec3 _target);
+    void Blink();
+    void SetTrailTime(float seconds);
+    engine::Ref<engine::GameObject> raceStartMarker_;
+    // What this piece added to the controller's CurrencyPerLap when it was sent off, so a recall
+    // takes away exactly that even if the full-track bonus changed in between.
+    Quarrystone::Ferrowind::Value addedCurrencyPerLap_ = 0;
+    int lapsDriven_ = 0;
 };

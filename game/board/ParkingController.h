@@ -5,6 +5,10 @@
 #include "engine/core/Object.h"
 #include "game/economy/Value.h"
 
+namespace engine {
+class ParticleSystem;
+class GameObject;
+}  // namespace engine
 class Car;
 class ParkingSpot;
 
@@ -43,4 +47,13 @@ class ParkingController : public engine::Component {
     void ForEachVisibleSpot(F&& fn) const;
     static bool IsTopLevel(const Car& car);
     inline static engine::Ref<ParkingController> instance_;
+
+    // --- race side ---------------------------------------------------------------
+    // Hypermode on the board: its look (hypermodeParticles, the "Hypermode" animations on
+    // hypermodeAnimation) and every parked piece's lap tween (ParkingControllerHypermode.cpp).
+  public:
+    engine::Ref<engine::ParticleSystem> hypermodeParticles;
+    engine::Ref<engine::GameObject> hypermodeAnimation;
+
+    void SetHypermode(bool _val);
 };

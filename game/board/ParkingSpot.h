@@ -6,6 +6,7 @@
 namespace engine {
 class SpriteRenderer;
 class TweenAnimation;
+class CanvasGroup;
 }  // namespace engine
 class Car;
 
@@ -67,4 +68,15 @@ class ParkingSpot : public engine::Component {
     bool hoverShown_ = false;
     bool mergeHighlighted_ = false;
     int levelUpHighlights_ = 0;
+
+    // --- race side ---------------------------------------------------------------
+    // The recall control of a spot whose piece is on the track (ParkingSpotRecall.cpp).
+    // Scene wiring: recallCanvas (a canvas group with a tween animation; its button calls
+    // RecallCar).
+  public:
+    engine::Ref<engine::CanvasGroup> recallCanvas;
+
+    void ShowRecallCanvas();
+    void HideRecallCanvas();
+    void RecallCar();
 };

@@ -20,6 +20,8 @@
 #include "game/board/Car.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
+#include "game/board/RaceController.h"
+#include "game/board/TrackLimitIndicator.h"
 #include "game/economy/LevelPopupController.h"
 #include "game/economy/UnlockPopupController.h"
 #include "game/persistence/DataController.h"
@@ -111,7 +113,8 @@ void GameController::Update() {
     UpdateBuyButton();
     UpdateSellButton();
     UpdateRate();
-    // The hypermode button and its return indicator come with race energy and hypermode.
+    UpdateHypermodeButtonState();
+    UpdateHypermodeIndicator();
     ChangeBuyButtonSprite();
     UpdateTimedRewards();
 }
@@ -201,7 +204,7 @@ void GameController::CurrLevel(int value) {
     SetCurrentLevel();
     if (!DoneLoading()) return;
     if (ParkingController* board = ParkingController::Instance()) board->UnlockParkingSpot();
-    // The track limit (RaceController.MaxCarsOnTrack) grows here once the track exists.
+    if (RaceController* race = RaceController::Instance()) race->MaxCarsOnTrack(race->MaxCarsOnTrack() + 1);
     if (LevelPopupController* popup = LevelPopupController::Instance()) popup->ShowLevelPopup();
     // The attribution events "Level5" and "Level10" go to the attribution SDK, not built yet.
 }
@@ -399,8 +402,10 @@ int GameController::GetTotalCarsBought() const {
 
 Value GameController::GetIncomePerLap(int _carLevel) const {
     float power = std::pow(2.0f, static_cast<float>(_carLevel));
-    // The full-track bonus (earningsPercentageIncrease) applies once the track limit indicator exists.
-    return carIncome * FloatToValue(power);
+    Value income = carIncome * FloatToValue(power);
+    TrackLimitIndicator* indicator = TrackLimitIndicator::Instance();
+    if (indicator && indicator->FullTrack()) income = income * FloatToValue(1 + earningsPercentageIncrease / 100);
+    return income;
 }
 
 float GameController::GetCarSpeedByLevel(int _carLevel) const {

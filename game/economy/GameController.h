@@ -40,6 +40,7 @@ class Text;
 }  // namespace engine
 class Car;
 class ParkingSpot;
+enum class NotificationReason : int32_t;
 
 class GameController : public engine::Component {
   public:
@@ -311,4 +312,65 @@ class GameController : public engine::Component {
     void HandleFocusChange(bool focus, const std::string& logLine);
     engine::GameObject* UpgradeShowChild(int index) const;
     int sceneLoadedId_ = 0;
+
+    // --- energy and hypermode ------------------------------------------------------
+    // The race-energy bar (stored as the preference "energy"), its capacity by player level, the
+    // hypermode button and its pictures, the drain while hypermode runs, the effect marker at the
+    // bar's fill line and the indicator that points at the button on return. The hypermode clock
+    // itself belongs to the ad controller.
+  public:
+    static constexpr const char* kEnergyKey = "energy";
+    static constexpr float kExtensionSeconds = 150;
+    static constexpr float kMaxHypermodeSeconds = 300;
+    Value currentRaceEnergy = -1;
+    float hypermodeTimescale = 1;
+    float hypermodeTrailTime = 0.05f;
+    float hypermodeIndicatorTime = 3;
+    float hypermodeIndicatorTimer = 0;
+    NotificationReason notificationReason{1};
+    engine::Ref<engine::Image> hypermodeButtonImg;
+    engine::Sprite defaultHypermodeImg, hypermodeExtensionImg;
+    engine::Ref<engine::Slider> hypermodeSlider;
+    engine::Ref<engine::GameObject> hypermodeFx;
+    engine::Ref<engine::GameObject> hypermodeCanvasObject;
+    engine::Ref<engine::GameObject> hypermodeIndicator;
+    engine::Ref<engine::GameObject> hypermodeTimeRemainingParent;
+    engine::Ref<engine::Text> hypermodeTimeRemaining;
+
+    Value CurrentRaceEnergy();
+    void CurrentRaceEnergy(const Value& value);
+    Value RaceEnergyPot() const;
+    // The capacity of the bar at player level `level`.
+    static int RaceEnergyPotForLevel(int level);
+    float HypermodeTimescale() const { return hypermodeTimescale; }
+    void HypermodeTimescale(float value) { hypermodeTimescale = value; }
+    float HypermodeTrailTime() const { return hypermodeTrailTime; }
+    void HypermodeTrailTime(float value) { hypermodeTrailTime = value; }
+
+    void HypermodePressed();
+    void BtnOfWatchVideoFillEnergy();
+    void OpenTisps();
+    void CompletedWatchVideoForFillEnergy(bool _success);
+    void HypermodeExtensionPressed();
+    void CompletedHypermodeExtension(bool _success);
+    void CompletedHypermodeAdWatch();
+    engine::Routine SetEnergy();
+    engine::Routine PlayHypermodeActivationSound();
+    engine::Vec3 GetHyperModeFxPos(float hight);
+    void SetHyperModeFxPos();
+    void UpdateHypermodeButtonState();
+    void UpdateHypermodeIndicator();
+
+    // What the button shows, for a headless run.
+    const std::string& HypermodeButtonSprite() const { return hypermodeButtonSprite_; }
+    int EnergyDrainSteps() const { return energyDrainSteps_; }
+
+  private:
+    bool HypermodeRunning() const;
+    bool EnergyBarFull();
+    float HypermodeFxParentHeight() const;
+    void ShowHypermodeButtonPicture(const engine::Sprite& picture);
+    void HideHypermodeButton();
+    std::string hypermodeButtonSprite_;
+    int energyDrainSteps_ = 0;
 };

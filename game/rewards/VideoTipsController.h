@@ -1,0 +1,36 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class GameObject;
+}
+
+// The video tip: offers a video that fills the race-energy bar and starts hypermode at once.
+//
+// Scene wiring: bgAnim (the panel, tween id "Unlock"), videoBtn.
+class VideoTipsController : public engine::Component {
+  public:
+    static constexpr int kFillEnergyPosition = -4;
+
+    engine::Ref<engine::GameObject> bgAnim;
+    engine::Ref<engine::GameObject> videoBtn;
+
+    static VideoTipsController* Instance();
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void OpenTips(int area);
+    void BtnOfVideo();
+    void BtnOfClose();
+    void CompletedWatchVideoForFillEnergy(bool success);
+
+    bool IsOpen() const { return open_; }
+
+  private:
+    void Open();
+    void Close();
+    bool open_ = false;
+    inline static engine::Ref<VideoTipsController> instance_;
+};
