@@ -230,7 +230,9 @@ Earnings LiveGameDataHost::CalulateEarningsForActiveScene() {
 
 // --- idle earnings popup ------------------------------------------------------------------
 
-void LiveGameDataHost::ShowEarningsPopup(const Value& /*earnings*/) {
+void LiveGameDataHost::ShowEarningsPopup(const Value& earnings) {
+    lastEarningsShown = earnings;
+    ++earningsShownCount;
     // The idle earnings popup (ShowEarningsPopup) is not built yet; the earnings are already
     // in the balance, only the offer to double them is missing.
 }

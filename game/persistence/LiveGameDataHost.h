@@ -74,6 +74,11 @@ class LiveGameDataHost : public GameDataHost {
 
     void ShowEarningsPopup(const Value& earnings) override;
 
+    // What the idle earnings popup was last handed, and how often: the earnings of a time
+    // away, kept for the driver's dump.
+    Value lastEarningsShown;
+    int earningsShownCount = 0;
+
   private:
     static Car* CarOnSpot(int32_t spotId);
 };

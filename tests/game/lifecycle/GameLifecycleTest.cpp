@@ -3,6 +3,8 @@
 #include <cmath>
 #include <set>
 
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/board/Car.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
@@ -92,7 +94,9 @@ TEST_F(GameLifecycle, AReminderShorterThanThreeMinutesIsDropped) {
         game->ScheduleIdleNotifications();
         const size_t expected = c.firstSeconds > 0 ? 2 : 1;
         ASSERT_EQ(reminders->scheduled.size(), expected) << c.capMinutes;
-        if (c.firstSeconds > 0) EXPECT_DOUBLE_EQ(SecondsFromNow(reminders->scheduled[0]), c.firstSeconds);
+        if (c.firstSeconds > 0) {
+            EXPECT_DOUBLE_EQ(SecondsFromNow(reminders->scheduled[0]), c.firstSeconds);
+        }
         // The day-later reminder is always long enough.
         EXPECT_NEAR(SecondsFromNow(reminders->scheduled.back()), c.capMinutes * 60 + 86400, 1.0);
     }

@@ -6,6 +6,7 @@
 #include "game/board/Car.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
+#include "game/economy/UnlockPopupController.h"
 #include "tests/game/lifecycle/LifecycleFixture.h"
 
 using Quarrystone::Ferrowind::Value;
@@ -49,12 +50,16 @@ TEST_F(QuitAndRestart, BoardBalanceLevelAndSettingsComeBackAfterARestart) {
     StartGame();
     GameController* game = GameController::Instance();
     game->CurrCurrency(Value(5000));
-    for (int i = 0; i < 5; ++i) game->BuyButtonPressed();
+    for (int i = 0; i < 4; ++i) game->BuyButtonPressed();
     StepSeconds(1);
-    ASSERT_EQ(ParkingController::Instance()->GetCarCount(), 5);
+    ASSERT_EQ(ParkingController::Instance()->GetCarCount(), 4);
     // Two merges: two level-1 pieces and the experience for player level 2.
     Merge(Spot(1)->CurrCar(), Spot(0));
-    StepSeconds(0.7f);
+    StepSeconds(1.5f);
+    // The first level-1 piece opens the unlock popup; the player closes it.
+    ASSERT_NE(UnlockPopupController::Instance(), nullptr);
+    UnlockPopupController::Instance()->HideUnlockPopup();
+    StepSeconds(1);
     Merge(Spot(3)->CurrCar(), Spot(2));
     StepSeconds(0.7f);
     ASSERT_EQ(game->CurrLevel(), 2);

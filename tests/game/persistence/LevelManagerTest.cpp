@@ -207,11 +207,13 @@ TEST_F(LevelManagerTest, PressingTheLevelBeingPlayedOnlyHidesItsIndicator) {
     LevelManager* manager = MakeManager({{"Main", true}, {"A2_Main", true}});
     Load("Main");
     ASSERT_TRUE(Shown(manager->levelSettings[0].NotificationIcon));
+    // The level's game controller has recorded its start; the press itself records nothing.
+    const size_t records = manager->levelSaveData.levelData.Find("Main")->list.size();
     manager->LevelButtonPressed(0);
     EXPECT_FALSE(Shown(manager->levelSettings[0].NotificationIcon));
     EXPECT_TRUE(manager->levelSettings[0].hasBeenClicked);
     EXPECT_FALSE(manager->isLoading);
-    EXPECT_TRUE(manager->levelSaveData.levelData.Find("Main")->list.empty());
+    EXPECT_EQ(manager->levelSaveData.levelData.Find("Main")->list.size(), records);
     Frames(60);
     EXPECT_EQ(world.scenes().GetActiveScene().name, "Main");
 }
