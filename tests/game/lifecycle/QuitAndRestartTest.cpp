@@ -147,3 +147,15 @@ TEST_F(QuitAndRestart, AReturnWithinAMinutePaysNothing) {
     world->SendApplicationFocus(true);
     EXPECT_EQ(host->earningsShownCount, 0);
 }
+
+// The process of a game left in the background may be ended without a quit: what leaving wrote
+// into the stored settings is already on disk.
+TEST_F(QuitAndRestart, StoredSettingsReachTheDiskWhenTheGameIsLeft) {
+    StartGame();
+    world->SendApplicationFocus(false);
+    ASSERT_TRUE(engine::Settings::HasKey("UnlockedLevel_0"));
+    engine::Settings::Open(dir.path().string());  // the process ended; a new one reads the file
+    for (const char* key : {"UnlockedLevel_0", "LevelManagerSaveExistsKey", "LevelManagerlevelDataExistsKey",
+                            "FirstLaunchDataControllerKey", "SetInitialUnlock"})
+        EXPECT_TRUE(engine::Settings::HasKey(key)) << key;
+}
