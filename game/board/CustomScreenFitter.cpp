@@ -1,5 +1,6 @@
 #include "game/board/CustomScreenFitter.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Transform.h"
 
@@ -18,14 +19,16 @@ void CustomScreenFitter::Start() {
     IsNarrowScreen = true;
     for (size_t i = 0; i < lefts.size(); ++i)
         if (lefts[i])
-            lefts[i]->localPosition(lefts[i]->localPosition() + engine::Vec3{OffsetAt(leftOffsets, i), 0, 0});
+            lefts[i]->transform()->localPosition(lefts[i]->transform()->localPosition() +
+                                                 engine::Vec3{OffsetAt(leftOffsets, i), 0, 0});
     for (size_t i = 0; i < rights.size(); ++i)
         if (rights[i])
-            rights[i]->localPosition(rights[i]->localPosition() -
-                                     engine::Vec3{OffsetAt(rightOffsets, i), 0, 0});
+            rights[i]->transform()->localPosition(rights[i]->transform()->localPosition() -
+                                                  engine::Vec3{OffsetAt(rightOffsets, i), 0, 0});
     for (size_t i = 0; i < tops.size(); ++i)
         if (tops[i])
-            tops[i]->localPosition(tops[i]->localPosition() - engine::Vec3{0, OffsetAt(topsOffsets, i), 0});
+            tops[i]->transform()->localPosition(tops[i]->transform()->localPosition() -
+                                                engine::Vec3{0, OffsetAt(topsOffsets, i), 0});
     for (auto& object : scaleObjs)
-        if (object) object->localScale(object->localScale() * kNarrowScale);
+        if (object) object->transform()->localScale(object->transform()->localScale() * kNarrowScale);
 }

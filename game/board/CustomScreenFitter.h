@@ -5,7 +5,7 @@
 #include "engine/core/Object.h"
 
 namespace engine {
-class Transform;
+class GameObject;
 }
 
 // Decides, once per scene, whether the screen is narrow (portrait) and then nudges the objects
@@ -17,7 +17,7 @@ class CustomScreenFitter : public engine::Component {
   public:
     static constexpr float kNarrowScale = 0.92f;
 
-    std::vector<engine::Ref<engine::Transform>> lefts, rights, tops, scaleObjs;
+    std::vector<engine::Ref<engine::GameObject>> lefts, rights, tops, scaleObjs;
     std::vector<float> leftOffsets, rightOffsets, topsOffsets;
 
     inline static bool IsNarrowScreen = false;

@@ -43,22 +43,23 @@ bool RaceController::CanRace() {
 
 engine::Vec3 RaceController::GetRacePoint(int _index) const {
     if (racePoints.empty()) return {};
-    const engine::Ref<engine::Transform>& point =
+    const engine::Ref<engine::GameObject>& point =
         _index >= 0 && _index < GetRacePointCount() ? racePoints[static_cast<size_t>(_index)] : racePoints[0];
-    return point ? point->position() : engine::Vec3{};
+    return point ? point->transform()->position() : engine::Vec3{};
 }
 
 std::vector<engine::Vec3> RaceController::GetRacePointPositions() const {
     std::vector<engine::Vec3> positions;
     positions.reserve(racePoints.size());
-    for (const auto& point : racePoints) positions.push_back(point ? point->position() : engine::Vec3{});
+    for (const auto& point : racePoints)
+        positions.push_back(point ? point->transform()->position() : engine::Vec3{});
     return positions;
 }
 
 const std::vector<engine::Vec3>& RaceController::CachedRacePointPositions() {
     bool stale = cachedPositions_.size() != racePoints.size();
     for (size_t i = 0; !stale && i < racePoints.size(); ++i)
-        stale = !racePoints[i] || racePoints[i]->position() != cachedPositions_[i];
+        stale = !racePoints[i] || racePoints[i]->transform()->position() != cachedPositions_[i];
     if (stale) cachedPositions_ = GetRacePointPositions();
     return cachedPositions_;
 }

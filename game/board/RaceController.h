@@ -24,7 +24,8 @@ class RaceController : public engine::Component {
   public:
     static constexpr int kMaxTrackLimit = 10;
 
-    std::vector<engine::Ref<engine::Transform>> racePoints;
+    // The objects standing on the race points.
+    std::vector<engine::Ref<engine::GameObject>> racePoints;
     engine::Ref<engine::Text> trackLimit;
     engine::Ref<engine::GameObject> trackLimitUI;
     std::vector<engine::Ref<Car>> activeRacers;

@@ -1,0 +1,400 @@
+#include "game/scenes/TrackBuilder.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/tween/TweenAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/board/Car.h"
+#include "game/board/CustomScreenFitter.h"
+#include "game/board/ParkingController.h"
+#include "game/board/ParkingSpot.h"
+#include "game/board/RaceController.h"
+#include "game/board/RecallControl.h"
+#include "game/board/TrackLimitIndicator.h"
+#include "game/economy/GameController.h"
+#include "game/rewards/Ad.h"
+#include "game/rewards/AdVedioCallBack.h"
+#include "game/rewards/CM_AdController.h"
+#include "game/rewards/VideoTipsController.h"
+#include "game/scenes/UiFactory.h"
+
+using namespace engine;
+using UF = UiFactory;
+
+namespace {
+
+constexpr Vec2 kArrowSize{36, 26};
+constexpr float kArrowStep = 30;
+
+Vec2 ReadPoint(const nlohmann::json& j) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+        throw std::invalid_argument("a point must be [x, y]");
+    return {j[0].get<float>(), j[1].get<float>()};
+}
+
+GameObject* WorldSprite(Transform* parent, const std::string& name, const std::string& sprite, Vec3 at,
+                        float scale, const char* layer, int order) {
+    GameObject* go = World::Current().Create(name, parent);
+    go->transform()->localPosition(at);
+    go->transform()->localScale({scale, scale, 1});
+    auto* sr = go->AddComponent<SpriteRenderer>();
+    if (!sprite.empty()) sr->SetSprite(sprite);
+    sr->sortingLayerName = layer;
+    sr->sortingOrder = order;
+    return go;
+}
+
+void Trigger(GameObject* go, Vec2 size) {
+    auto* box = go->AddComponent<BoxCollider2D>();
+    box->size = size;
+    box->isTrigger = true;
+}
+
+TweenAnimation* Animation(GameObject* go, const std::string& id, TweenAnimationType type, float duration) {
+    auto* animation = go->AddComponent<TweenAnimation>();
+    animation->id = id;
+    animation->animationType = type;
+    animation->duration = duration;
+    return animation;
+}
+
+TweenAnimation* Punch(GameObject* go, const std::string& id, float size, float duration) {
+    TweenAnimation* punch = Animation(go, id, TweenAnimationType::PunchScale, duration);
+    punch->endValue = {size, size, 0};
+    return punch;
+}
+
+ParticleSystem* Sparkle(Transform* parent, const std::string& name, Color color) {
+    GameObject* go = World::Current().Create(name, parent);
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->sprite = Resources::GetSprite("particles/spark");
+    ps->startColor = color;
+    ps->playOnAwake = false;
+    ps->looping = false;
+    ps->duration = 0.6f;
+    ps->rateOverTime = 0;
+    ps->bursts.push_back({0, 10});
+    return ps;
+}
+
+// --- the track ----------------------------------------------------------------------------------
+
+RaceController* BuildRacePoints(const TrackBuilder::TrackLayoutData& layout) {
+    GameObject* root = World::Current().Create("RacePoints");
+    auto* race = root->AddComponent<RaceController>();
+    for (size_t i = 0; i < layout.racePoints.size(); ++i) {
+        GameObject* point = World::Current().Create("RacePoint" + std::to_string(i), root->transform());
+        point->transform()->position({layout.racePoints[i].x, layout.racePoints[i].y, 0});
+        race->racePoints.emplace_back(point);
+    }
+    return race;
+}
+
+void BuildTriggers(const TrackBuilder::TrackLayoutData& layout, GameController* game) {
+    GameObject* finish = World::Current().Create("FinishLine");
+    finish->tag("Finish");
+    finish->transform()->position({layout.finishAt.x, layout.finishAt.y, 0});
+    Trigger(finish, layout.finishSize);
+    Sparkle(finish->transform(), "FinishSparkle", Color::Hex(0xffe27a));
+    Punch(finish, "Finish", 0.15f, 0.3f);
+    for (size_t i = 0; i < layout.startLights.size(); ++i) {
+        Vec2 at = layout.startLights[i];
+        GameObject* light = WorldSprite(nullptr, "StartLight" + std::to_string(i), "track/light_green",
+                                        {at.x, at.y, 0}, 0.5f, "Effects", 3);
+        light->tag("startLight");
+        light->GetComponent<SpriteRenderer>()->enabled(false);
+        Trigger(light, layout.lightSize);
+    }
+    if (!game || game->raceStartObject) return;
+    // A scene without a start marker of its own gets one on the start point.
+    Vec2 start = layout.racePoints.empty() ? Vec2{} : layout.racePoints.back();
+    GameObject* marker =
+        WorldSprite(nullptr, "RaceStart", "track/start_marker", {start.x, start.y, 0}, 1, "Track", 5);
+    marker->tag("Start");
+    Trigger(marker, {1.3f, 1.0f});
+    game->raceStartObject = marker;
+}
+
+// --- the track-limit indicator ---------------------------------------------------------------------
+
+TrackLimitIndicator* BuildIndicator(Transform* uiSpace, const TrackBuilder::TrackLayoutData& layout) {
+    Canvas* canvas = UF::MakeCanvas("TrackLimitUI", 1);
+    canvas->transform()->SetParent(uiSpace, false);
+    Transform* ui = canvas->transform();
+    RectTransform* column = UF::Rect(ui, "Arrows", {0, 0}, layout.indicatorPosition, {41.31f, 125});
+    column->pivot = {0.5f, 1};
+    auto* indicator = canvas->gameObject()->AddComponent<TrackLimitIndicator>();
+    indicator->arrowFill = Resources::GetSprite("track/arrow_full");
+    indicator->arrowFill.name = "track/arrow_full";
+    indicator->arrowEmpty = Resources::GetSprite("track/arrow_empty");
+    indicator->arrowEmpty.name = "track/arrow_empty";
+    indicator->verticalLayout = column;
+    for (int i = 0; i < layout.arrows; ++i) {
+        Image* arrow = UF::MakeImage(column->transform(), "Arrow" + std::to_string(i), "track/arrow_empty",
+                                     {0.5f, 1}, {0, -20 - kArrowStep * static_cast<float>(i)}, kArrowSize);
+        arrow->sprite(indicator->arrowEmpty);
+        arrow->preserveAspect = true;
+        Punch(arrow->gameObject(), "ArrowFill", 0.3f, 0.25f);
+        Punch(arrow->gameObject(), "ArrowWrong", 0.4f, 0.35f);
+        indicator->arrows.emplace_back(arrow);
+    }
+    Image* sign = UF::MakeImage(ui, "BonusSign", "track/full_sign", {0, 0},
+                                layout.indicatorPosition + Vec2{0, 40}, {64, 64});
+    Punch(sign->gameObject(), "AddedCarToTrack", 0.2f, 0.3f);
+    Punch(sign->gameObject(), "RemovedCarFromTrack", 0.1f, 0.3f);
+    TweenAnimation* colour = Animation(sign->gameObject(), "FullTrackColor", TweenAnimationType::Color, 0.3f);
+    colour->endColor = Color::Hex(0xffd84a);
+    colour->colorTarget = sign;
+    Sparkle(sign->transform(), "FullTrackSparkle", Color::Hex(0xffd84a));
+    indicator->bonusEarningsSign = sign;
+    indicator->signText =
+        UF::MakeLabel(sign->transform(), "SignText", "0/1", {0.5f, 0}, {0, -12}, {80, 24}, 18);
+    GameObject* full =
+        UF::MakeLabel(sign->transform(), "FullTrack", "+10%", {0.5f, 1}, {0, 14}, {90, 26}, 20)->gameObject();
+    Punch(full, "FullTrackText", 0.25f, 0.4f);
+    full->SetActive(false);
+    indicator->fullTrackObject = full;
+    indicator->noFullTrackObject =
+        UF::MakeLabel(sign->transform(), "NoFullTrack", "", {0.5f, 1}, {0, 14}, {90, 26}, 20)->gameObject();
+    return indicator;
+}
+
+// --- hypermode HUD, video tip and ads ------------------------------------------------------------
+
+void BuildHypermodeHud(Transform* uiSpace, GameController* game) {
+    Canvas* canvas = UF::MakeCanvas("HypermodeUI", 2);
+    canvas->transform()->SetParent(uiSpace, false);
+    Transform* ui = canvas->transform();
+    Button* button = UF::MakeButton(ui, "HypermodeButton", "icons/hyper", "", {1, 0}, {-58, 190}, {84, 84});
+    game->hypermodeButtonImg = button->gameObject()->GetComponent<Image>();
+    game->defaultHypermodeImg = Resources::GetSprite("icons/hyper");
+    game->defaultHypermodeImg.name = "icons/hyper";
+    game->hypermodeExtensionImg = Resources::GetSprite("icons/video");
+    game->hypermodeExtensionImg.name = "icons/video";
+    engine::Ref<GameController> ref(game);
+    button->onClick.AddListener([ref] {
+        if (!ref) return;
+        CM_AdController* ads = CM_AdController::Instance();
+        if (ads && !ads->CanUseHyperMode())
+            ref->HypermodeExtensionPressed();
+        else
+            ref->HypermodePressed();
+    });
+    Slider* bar = UF::MakeSlider(ui, "EnergyBar", {1, 0}, {-58, 300}, {120, 18}, 0);
+    bar->transform()->localEulerAngles({0, 0, 90});
+    game->hypermodeSlider = bar;
+    RectTransform* frame = UF::Rect(ui, "EnergyFrame", {1, 0}, {-20, 300}, {20, 120});
+    frame->pivot = {0.5f, 1};
+    Image* fx =
+        UF::MakeImage(frame->transform(), "HypermodeFx", "particles/glow", {0.5f, 1}, {0, 0}, {36, 36});
+    fx->gameObject()->SetActive(false);
+    game->hypermodeFx = fx->gameObject();
+    GameObject* remaining = UF::Rect(ui, "HypermodeTime", {1, 0}, {-58, 130}, {100, 30})->gameObject();
+    game->hypermodeTimeRemaining =
+        UF::MakeLabel(remaining->transform(), "Label", "0:00", {0.5f, 0.5f}, {}, {100, 30}, 22);
+    remaining->SetActive(false);
+    game->hypermodeTimeRemainingParent = remaining;
+    Image* overlay = UF::MakeImage(ui, "HypermodeCanvas", "ui/white", {0.5f, 0.5f}, {}, {540, 960},
+                                   Color(1, 0.55f, 0.1f, 0));
+    overlay->raycastTarget = false;
+    TweenAnimation* flash =
+        Animation(overlay->gameObject(), "HyperModeCanvas", TweenAnimationType::Fade, 0.35f);
+    flash->endAlpha = 0.35f;
+    flash->loops = 2;
+    flash->loopType = LoopType::Yoyo;
+    flash->colorTarget = overlay;
+    overlay->gameObject()->SetActive(false);
+    game->hypermodeCanvasObject = overlay->gameObject();
+    Image* pointer =
+        UF::MakeImage(ui, "HypermodeIndicator", "track/arrow_full", {1, 0}, {-58, 250}, {40, 30});
+    pointer->gameObject()->SetActive(false);
+    game->hypermodeIndicator = pointer->gameObject();
+}
+
+void BuildVideoTip(Transform* uiSpace) {
+    Canvas* canvas = UF::MakeCanvas("VideoTips", 15);
+    canvas->transform()->SetParent(uiSpace, false);
+    Transform* ui = canvas->transform();
+    Image* panel = UF::MakeImage(ui, "Panel", "ui/panel", {0.5f, 0.5f}, {}, {420, 300});
+    Animation(panel->gameObject(), "Unlock", TweenAnimationType::Scale, 0.25f)->endValue = {1, 1, 1};
+    UF::MakeLabel(panel->transform(), "Title", "Fill the energy bar?", {0.5f, 1}, {0, -50}, {380, 40}, 26);
+    Button* video = UF::MakeButton(panel->transform(), "VideoButton", "ui/button_green", "Watch", {0.5f, 0},
+                                   {0, 70}, {200, 64});
+    Button* close =
+        UF::MakeButton(panel->transform(), "CloseButton", "icons/close", "", {1, 1}, {-30, -30}, {44, 44});
+    auto* tips = canvas->gameObject()->AddComponent<VideoTipsController>();
+    tips->bgAnim = canvas->gameObject();
+    tips->videoBtn = video->gameObject();
+    engine::Ref<VideoTipsController> ref(tips);
+    video->onClick.AddListener([ref] {
+        if (ref) ref->BtnOfVideo();
+    });
+    close->onClick.AddListener([ref] {
+        if (ref) ref->BtnOfClose();
+    });
+}
+
+void BuildRecallControls(GameController* game) {
+    ParkingController* board = ParkingController::Instance();
+    if (!board) return;
+    (void)game;
+    for (const auto& spot : board->parkingSpots) {
+        if (!spot) continue;
+        GameObject* control = World::Current().Create("Recall", spot->transform());
+        control->transform()->localPosition({0, 0.55f, 0});
+        auto* group = control->AddComponent<CanvasGroup>();
+        GameObject* icon = WorldSprite(control->transform(), "Icon", "icons/truck", {}, 0.5f, "Effects", 4);
+        auto* iconRenderer = icon->GetComponent<SpriteRenderer>();
+        iconRenderer->color.a = 0;
+        TweenAnimation* fade = Animation(control, "Recall", TweenAnimationType::Fade, 0.2f);
+        fade->endAlpha = 1;
+        fade->colorTarget = iconRenderer;
+        auto* hit = control->AddComponent<BoxCollider2D>();
+        hit->size = {0.45f, 0.35f};
+        hit->isTrigger = true;
+        hit->enabled(false);
+        auto* recall = control->AddComponent<RecallControl>();
+        recall->spot = spot;
+        recall->hitArea = hit;
+        spot->recallCanvas = group;
+    }
+}
+
+}  // namespace
+
+// --- templates -----------------------------------------------------------------------------------
+
+Prefab TrackBuilder::RewardTextTemplate() {
+    return {"LapReward", [](Transform* parent) {
+                Canvas* canvas = UF::MakeCanvas("LapReward", 5);
+                if (parent) canvas->transform()->SetParent(parent, false);
+                UF::LabelStyle style;
+                style.fontSize = 22;
+                style.color = Color::Hex(0xffe27a);
+                UF::MakeLabel(canvas->transform(), "Amount", "", {0, 0}, {}, {160, 30}, style);
+                return canvas->gameObject();
+            }};
+}
+
+Prefab TrackBuilder::EnergyTemplate(bool narrow) {
+    std::string name = narrow ? "NarrowEnergyPickup" : "EnergyPickup";
+    return {name, [name, narrow](Transform* parent) {
+                GameObject* root = World::Current().Create(name, parent);
+                GameObject* icon = WorldSprite(root->transform(), "Icon", "track/energy_pickup", {},
+                                               narrow ? 0.4f : 0.5f, "Effects", 6);
+                TweenAnimation* rise = Animation(icon, "Energy", TweenAnimationType::LocalMove, 0.9f);
+                rise->endValue = {0, 0.6f, 0};
+                return root;
+            }};
+}
+
+void TrackBuilder::AddRaceParts(GameObject* root, Car* car) {
+    auto* trail = root->AddComponent<TrailRenderer>();
+    trail->time = Car::kNormalTrailTime;
+    trail->width = 0.18f;
+    trail->endWidth = 0.02f;
+    trail->sortingLayerName = "Track";
+    trail->sortingOrder = 4;
+    trail->enabled(false);
+    car->TR = trail;
+    GameObject* shadow =
+        WorldSprite(root->transform(), "RaceShadow", "ui/shadow", {0, -0.1f, 0}, 0.6f, "Track", 3);
+    shadow->GetComponent<SpriteRenderer>()->enabled(false);
+    car->shadowSprite = shadow->GetComponent<SpriteRenderer>();
+    car->spriteChangeParticles = Sparkle(root->transform(), "SpriteChange", Color::White());
+    car->speedParticles = Sparkle(root->transform(), "Speed", Color::White());
+    car->speedUpStars = Sparkle(root->transform(), "SpeedStars", Color::Hex(0xffe27a));
+    car->HypermodeParticleSystem1 = Sparkle(root->transform(), "Hyper1", Color::White());
+    car->HypermodeParticleSystem2 = Sparkle(root->transform(), "Hyper2", Color::White());
+    car->rewardText = RewardTextTemplate();
+    car->energyObj = EnergyTemplate(false);
+    car->narrowEnergyObj = EnergyTemplate(true);
+}
+
+// --- layout --------------------------------------------------------------------------------------
+
+TrackBuilder::TrackLayoutData TrackBuilder::DefaultLayout() {
+    TrackLayoutData layout;
+    // The board's road, corner to corner, ending on the start point.
+    layout.racePoints = {{-2.33f, 1.5f}, {-2.33f, 3.0f},  {-1.9f, 3.4f},   {0, 3.4f},     {1.9f, 3.4f},
+                         {2.33f, 3.0f},  {2.33f, 0},      {2.33f, -2.8f},  {1.9f, -3.2f}, {0, -3.2f},
+                         {-1.9f, -3.2f}, {-2.33f, -2.8f}, {-2.33f, -1.5f}, {-2.33f, 0}};
+    layout.startLights = {{-2.78f, 0.45f}, {-1.88f, 0.45f}};
+    return layout;
+}
+
+bool TrackBuilder::LoadLayout(const std::string& path, TrackLayoutData& out, std::string& error) {
+    try {
+        std::ifstream in(path);
+        if (!in) throw std::runtime_error("cannot be read");
+        nlohmann::json j = nlohmann::json::parse(in);
+        TrackLayoutData layout;
+        for (const auto& point : j.at("racePoints")) layout.racePoints.push_back(ReadPoint(point));
+        if (layout.racePoints.size() < 3)
+            throw std::invalid_argument("a track needs at least three race points");
+        if (auto f = j.find("finishLine"); f != j.end()) {
+            layout.finishAt = ReadPoint(f->at("at"));
+            layout.finishSize = ReadPoint(f->at("size"));
+        }
+        for (const auto& light : j.value("startLights", nlohmann::json::array()))
+            layout.startLights.push_back(ReadPoint(light));
+        if (j.contains("lightSize")) layout.lightSize = ReadPoint(j["lightSize"]);
+        layout.arrows = std::clamp(j.value("arrows", 10), 0, RaceController::kMaxTrackLimit);
+        if (auto i = j.find("indicator"); i != j.end() && i->contains("position"))
+            layout.indicatorPosition = ReadPoint(i->at("position"));
+        out = std::move(layout);
+        return true;
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+}
+
+TrackBuilder::Parts TrackBuilder::Build(World& world, const std::string& sceneName, Transform* uiSpace,
+                                        GameController* game) {
+    (void)world;
+    TrackLayoutData layout = DefaultLayout();
+    std::string file = "layout/track_" + sceneName + ".json";
+    std::string path = Resources::FindAsset(file);
+    std::string error = "not found";
+    if (path.empty() || !LoadLayout(path, layout, error)) {
+        Log::Error(file + ": " + error + "; the track uses its built-in points");
+        layout = DefaultLayout();
+    }
+    Parts parts;
+    // The indicator wakes before the race controller, whose first InitArrows then finds its arrows.
+    parts.indicator = BuildIndicator(uiSpace, layout);
+    parts.race = BuildRacePoints(layout);
+    parts.race->trackLimit = parts.indicator->signText;
+    parts.race->trackLimitUI = parts.indicator->gameObject();
+    BuildTriggers(layout, game);
+    parts.fitter = World::Current().Create("ScreenFitter")->AddComponent<CustomScreenFitter>();
+    GameObject* ads = World::Current().Create("AdController");
+    ads->AddComponent<Quarrystone::Lanternfall::Ads::Ad>();
+    ads->AddComponent<AdVedioCallBack>();
+    parts.ads = ads->AddComponent<CM_AdController>();
+    if (game && uiSpace) {
+        BuildHypermodeHud(uiSpace, game);
+        BuildVideoTip(uiSpace);
+    }
+    BuildRecallControls(game);
+    return parts;
+}

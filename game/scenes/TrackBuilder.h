@@ -1,0 +1,59 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+class World;
+}  // namespace engine
+class Car;
+class CustomScreenFitter;
+class GameController;
+class RaceController;
+class TrackLimitIndicator;
+class CM_AdController;
+
+// The race side of a level scene, from assets/layout/track_<scene>.json: the race points in
+// driving order (the last is the start point), the finish line and start lights as triggers, the
+// start marker (the game controller's, made here when the scene has none), the track-limit
+// indicator with its arrows and full-track sign, the screen fitter, the race controller; and the
+// hypermode HUD, the video tip and the ad components.
+class TrackBuilder {
+  public:
+    struct TrackLayoutData {
+        std::vector<engine::Vec2> racePoints;
+        engine::Vec2 finishAt{-2.33f, -0.55f};
+        engine::Vec2 finishSize{1.0f, 0.2f};
+        std::vector<engine::Vec2> startLights;
+        engine::Vec2 lightSize{0.3f, 0.3f};
+        int arrows = 10;
+        engine::Vec2 indicatorPosition{44, 560};
+    };
+    struct Parts {
+        RaceController* race = nullptr;
+        TrackLimitIndicator* indicator = nullptr;
+        CustomScreenFitter* fitter = nullptr;
+        CM_AdController* ads = nullptr;
+    };
+
+    // Builds into the current build scope of `world`; `uiSpace` is the object that maps logical
+    // pixels onto world units (UI built under it shows where it is on screen). A missing or broken
+    // track file is logged and gives a track made of the built-in points.
+    static Parts Build(engine::World& world, const std::string& sceneName, engine::Transform* uiSpace,
+                       GameController* game);
+
+    // Gives a piece template its race parts: trail, racing shadow, effects, the lap label and the
+    // energy pick-ups. Call it inside the template's build function.
+    static void AddRaceParts(engine::GameObject* root, Car* car);
+
+    // Reads a track file; false (with `error`) when it is missing or not a track.
+    static bool LoadLayout(const std::string& path, TrackLayoutData& out, std::string& error);
+    static TrackLayoutData DefaultLayout();
+
+    static engine::Prefab RewardTextTemplate();
+    static engine::Prefab EnergyTemplate(bool narrow);
+};
