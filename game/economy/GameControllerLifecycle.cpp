@@ -2,6 +2,7 @@
 // and quit; reminders; the timed gift boxes; the language-dependent pictures; the start-up
 // gift; the upgrade show and the egg event.
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -25,6 +26,13 @@ namespace {
 
 constexpr int kTargetFrameRate = 30;
 constexpr float kSecondsPerDay = 86400.0f;
+
+// A float as the log prints it: no trailing zeros ("3", "2.5").
+std::string FloatText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
+    return text;
+}
 
 const char* BoolText(bool value) {
     return value ? "True" : "False";
@@ -70,15 +78,14 @@ void GameController::AwakeLifecycle() {
         engine::Settings::SetInt(kSetInitialUnlockKey, 1);
         engine::Settings::Save();
     }
-    std::string reason = "None";
     if (LevelManager* levels = LevelManager::Instance())
         if (const LevelSetting* setting = levels->GetLevelSettingByName(OwnSceneName()))
-            reason = setting->notificationReason == NotificationReason::HypermodeFinished
-                         ? "HypermodeFinished"
-                         : "None";
-    // The hypermode indicator (notificationReason, hypermodeIndicatorTimer) takes the reason here
-    // once race energy and hypermode are in.
-    engine::Log::Info("Scene openend, notificationReason:" + reason + " hypermodeIndicatorTime:0");
+            notificationReason = setting->notificationReason;
+    hypermodeIndicatorTimer = hypermodeIndicatorTime;
+    const char* reason =
+        notificationReason == NotificationReason::HypermodeFinished ? "HypermodeFinished" : "None";
+    engine::Log::Info(std::string("Scene openend, notificationReason:") + reason +
+                      " hypermodeIndicatorTime:" + FloatText(hypermodeIndicatorTime));
     sceneLoadedId_ = engine::World::Current().scenes().AddSceneLoaded(
         [this](const engine::Scene& scene) { OnSceneLoad(scene); }, Token());
 }

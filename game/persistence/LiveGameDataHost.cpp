@@ -7,9 +7,12 @@
 #include "game/board/Car.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
+#include "game/board/RaceController.h"
+#include "game/board/TrackLimitIndicator.h"
 #include "game/economy/GameController.h"
 #include "game/persistence/DataController.h"
 #include "game/persistence/LevelManager.h"
+#include "game/rewards/CM_AdController.h"
 
 namespace {
 
@@ -151,7 +154,7 @@ GameDataHost::Value LiveGameDataHost::GetCurrentTotalCurrencyPerSecond() {
     return Board() ? Board()->GetCurrentTotalCurrencyPerSecond() : Value(0);
 }
 GameDataHost::Value LiveGameDataHost::GetCurrentTotalCurrencyPerSecondIgnoreHyper() {
-    // The board has no hypermode factor yet, so both rates are the same.
+    // The board has no rate without the hypermode factor yet; this is the rate as it stands.
     return GetCurrentTotalCurrencyPerSecond();
 }
 
@@ -169,45 +172,59 @@ void LiveGameDataHost::EnableAsCrate(int32_t spotId) {
     (void)spotId;
 }
 void LiveGameDataHost::SetRandomWaypoint(int32_t spotId, int32_t waypoint) {
-    // The piece's randomWaypoint comes with the race track.
-    (void)spotId;
-    (void)waypoint;
+    if (Car* car = CarOnSpot(spotId)) car->randomWaypoint = waypoint;
 }
 void LiveGameDataHost::HandleRaceStartFromLoad(int32_t spotId) {
-    // Car.HandleRaceStart comes with the race track; until then a saved racer stays parked.
-    (void)spotId;
+    if (Car* car = CarOnSpot(spotId)) car->HandleRaceStart(true);
 }
 GameDataHost::Value LiveGameDataHost::GetCurrencyIgnoreRacing(int32_t spotId) {
-    // A piece's rate (GetCurrencyIgnoreRacing) comes with the race track; nothing earns before.
-    (void)spotId;
-    return Value(0);
+    Car* car = CarOnSpot(spotId);
+    return car ? car->GetCurrencyIgnoreRacing() : Value(0);
 }
 
-// --- race controller and track limit (not built yet: a fresh record's values) --------------
+// --- race controller and track limit ------------------------------------------------------
 
 int32_t LiveGameDataHost::MaxCarsOnTrack() {
-    return 1;
+    RaceController* race = RaceController::Instance();
+    return race ? race->MaxCarsOnTrack() : 1;
 }
-void LiveGameDataHost::MaxCarsOnTrack(int32_t /*value*/) {}
+void LiveGameDataHost::MaxCarsOnTrack(int32_t value) {
+    if (RaceController* race = RaceController::Instance()) race->MaxCarsOnTrack(value);
+}
 int32_t LiveGameDataHost::GetRacePointCount() {
-    return 0;
+    RaceController* race = RaceController::Instance();
+    return race ? race->GetRacePointCount() : 0;
 }
-void LiveGameDataHost::InitArrows() {}
+void LiveGameDataHost::InitArrows() {
+    if (TrackLimitIndicator* indicator = TrackLimitIndicator::Instance()) indicator->InitArrows();
+}
 
-// --- ad controller and upgrade popup (not built yet: a fresh record's values) --------------
+// --- ad controller ----------------------------------------------------------------------
 
 float LiveGameDataHost::currHypermodeDuration() {
-    return 0;
+    CM_AdController* ads = CM_AdController::Instance();
+    return ads ? ads->currHypermodeDuration : 0;
 }
-void LiveGameDataHost::currHypermodeDuration(float /*value*/) {}
+void LiveGameDataHost::currHypermodeDuration(float value) {
+    if (CM_AdController* ads = CM_AdController::Instance()) ads->currHypermodeDuration = value;
+}
 float LiveGameDataHost::CurrFreeCarCooldown() {
-    return 0;
+    CM_AdController* ads = CM_AdController::Instance();
+    return ads ? ads->CurrFreeCarCooldown() : 0;
 }
-void LiveGameDataHost::CurrFreeCarCooldown(float /*value*/) {}
+void LiveGameDataHost::CurrFreeCarCooldown(float value) {
+    if (CM_AdController* ads = CM_AdController::Instance()) ads->CurrFreeCarCooldown(value);
+}
 bool LiveGameDataHost::JustShownAd() {
-    return false;
+    CM_AdController* ads = CM_AdController::Instance();
+    return ads && ads->JustShownAd();
 }
-void LiveGameDataHost::JustShownAd(bool /*value*/) {}
+void LiveGameDataHost::JustShownAd(bool value) {
+    if (CM_AdController* ads = CM_AdController::Instance()) ads->JustShownAd(value);
+}
+
+// --- upgrade popup (not built yet: a fresh record's value) ---------------------------------
+
 int32_t LiveGameDataHost::UpgradesShown() {
     return 0;
 }

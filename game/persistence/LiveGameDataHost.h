@@ -4,9 +4,9 @@
 class Car;
 
 // The save record's view of the running level scene: each call goes to the scene's live
-// controllers through their Instance (game controller, board, level manager). Parts of the
-// scene that are not built yet answer with the value a fresh record holds, so a save never
-// invents state and a load leaves them untouched.
+// controllers through their Instance (game controller, board, race and ad controllers, track
+// limit indicator, level manager). Parts of the scene that are not built yet answer with the
+// value a fresh record holds, so a save never invents state and a load leaves them untouched.
 class LiveGameDataHost : public GameDataHost {
   public:
     engine::DateTime Now() override;

@@ -21,6 +21,7 @@
 #include "game/persistence/LevelManager.h"
 #include "game/persistence/LevelManagerLevelList.h"
 #include "game/persistence/LiveGameDataHost.h"
+#include "game/rewards/CM_AdController.h"
 #include "game/scenes/FoldoutMenuBuilder.h"
 #include "game/scenes/LevelButtons.h"
 #include "game/scenes/LevelSceneBuilder.h"
@@ -112,6 +113,12 @@ void BuildLevelManager() {
     root->SetActive(false);
     auto* manager = root->AddComponent<LevelManager>();
     manager->levelSettings = LevelManager::FromLevelList(ReadLevelList());
+    // The hypermode clock lives in each level's ad controller. The crate wait needs the random
+    // reward controller, which no level has yet: without it the manager sets no indicator timer.
+    manager->hypermodeDurationSource = [] {
+        CM_AdController* ads = CM_AdController::Instance();
+        return ads ? ads->currHypermodeDuration : 0.0f;
+    };
     BuildLevelButtons(canvas->transform(), manager);
     BuildLoadingScreen(canvas->transform(), manager);
     root->SetActive(true);

@@ -251,3 +251,12 @@ TEST_F(GameLifecycle, BreakingAnEggTellsEverySubscriber) {
     EXPECT_EQ(heard, 11);
     GameController::Instance()->DragonEggBreakAction();  // none subscribed
 }
+
+TEST_F(GameLifecycle, AGameControllerTakesItsLevelsIndicatorReasonWhenItWakes) {
+    StartGame();
+    LevelManager::Instance()->levelSettings[0].notificationReason = NotificationReason::HypermodeFinished;
+    ASSERT_TRUE(world->scenes().LoadSceneImmediate(LevelSceneBuilder::kMainScene));
+    GameController* game = GameController::Instance();
+    EXPECT_EQ(game->notificationReason, NotificationReason::HypermodeFinished);
+    EXPECT_EQ(game->hypermodeIndicatorTimer, game->hypermodeIndicatorTime);
+}
