@@ -128,7 +128,6 @@ int GameApp::RunWindow(engine::World& world) {
     }
     // The window keeps the atlases as textures; the pixels in memory are only
     // needed again for a screenshot, which reads them back from disk.
-    backend.RunFrame();  // the first frame makes the window's renderer
     world.Get<engine::RenderSystem>().PreloadWindowTextures();
     engine::Resources::ReleaseAtlasPixels();
     engine::Audio::PlayMusic("music_loop");

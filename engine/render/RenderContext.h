@@ -25,6 +25,8 @@ class RenderContext {
 
     // The atlas texture a sprite lives in, uploaded to this renderer on first use.
     virtual SDL_Texture* AtlasTexture(int atlas) = 0;
+    // Texture pixels per atlas pixel (sprite rectangles are in atlas pixels).
+    virtual float AtlasScale(int /*atlas*/) const { return 1.0f; }
 
     // Draws `sprite` into `dst`, rotated by `angleDeg` (counter-clockwise, as in
     // the world) about `pivot` (0..1 of dst, y down), tinted by `tint`.

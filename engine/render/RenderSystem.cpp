@@ -42,7 +42,11 @@ void RenderSystem::SetWindowRenderer(SDL_Renderer* renderer, float pixelScale) {
 
 void RenderSystem::PreloadWindowTextures() {
     if (!windowContext_) return;
-    for (int i = 0; i < Resources::atlasCount(); ++i) windowContext_->AtlasTexture(i);
+    // One atlas at a time, so only one picture's pixels are in memory at once.
+    for (int i = 0; i < Resources::atlasCount(); ++i) {
+        windowContext_->AtlasTexture(i);
+        Resources::ReleaseAtlasPixels(i);
+    }
 }
 
 int RenderSystem::AddOverlay(int order, Overlay fn) {

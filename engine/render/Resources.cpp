@@ -90,11 +90,23 @@ bool ParseIndex(const std::filesystem::path& dir, const nlohmann::json& index, R
     const auto& atlases = index.at("atlases");
     for (const auto& a : atlases) {
         int atlasIndex = static_cast<int>(st.atlases.size());
-        SurfacePtr surface = LoadAtlasImage(dir / a.at("image").get<std::string>());
-        if (!surface) return false;
+        std::filesystem::path file = dir / a.at("image").get<std::string>();
+        // With its size in the index, an atlas's pixels wait until something draws from it,
+        // so start-up never holds every picture in memory at once.
+        SurfacePtr surface;
+        int width = a.value("width", 0), height = a.value("height", 0);
+        if (width <= 0 || height <= 0) {
+            surface = LoadAtlasImage(file);
+            if (!surface) return false;
+            width = surface->w;
+            height = surface->h;
+        } else if (!std::filesystem::exists(file)) {
+            Log::Error("Resources: atlas image '" + file.string() + "' is missing");
+            return false;
+        }
         for (const auto& js : a.at("sprites")) {
             Sprite s = ParseSprite(js, atlasIndex);
-            if (s.x < 0 || s.y < 0 || s.x + s.w > surface->w || s.y + s.h > surface->h) {
+            if (s.x < 0 || s.y < 0 || s.x + s.w > width || s.y + s.h > height) {
                 Log::Error("Resources: sprite '" + s.name + "' lies outside its atlas image");
                 continue;
             }
@@ -102,7 +114,7 @@ bool ParseIndex(const std::filesystem::path& dir, const nlohmann::json& index, R
             st.sprites.insert_or_assign(std::move(name), std::move(s));
         }
         st.atlases.push_back(std::move(surface));
-        st.atlasFiles.push_back(dir / a.at("image").get<std::string>());
+        st.atlasFiles.push_back(file);
     }
     return true;
 }
@@ -202,8 +214,10 @@ SDL_Surface* Resources::AtlasSurface(int atlas) {
     return st.atlases[atlas].get();
 }
 
-void Resources::ReleaseAtlasPixels() {
-    for (auto& surface : State().atlases) surface.reset();
+void Resources::ReleaseAtlasPixels(int atlas) {
+    auto& atlases = State().atlases;
+    for (int i = 0; i < static_cast<int>(atlases.size()); ++i)
+        if (atlas < 0 || atlas == i) atlases[i].reset();
 #ifdef __GLIBC__
     malloc_trim(0);  // the atlases are large; hand their pages back to the system
 #endif

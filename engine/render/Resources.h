@@ -35,7 +35,7 @@ class Resources {
     static SDL_Surface* AtlasSurface(int atlas);
     // Frees the atlas pixels once every renderer that draws has its textures
     // (the window keeps them on the graphics side); sprites stay valid.
-    static void ReleaseAtlasPixels();
+    static void ReleaseAtlasPixels(int atlas = -1);  // -1: all of them
     static void Clear();
     // Grows every time the atlases change, so texture caches know to upload again.
     static int generation();

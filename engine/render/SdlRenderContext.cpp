@@ -17,8 +17,11 @@ SDL_FRect ToSdl(const RectF& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
-SDL_Rect SpriteRect(const Sprite& s) {
-    return {s.x, s.y, s.w, s.h};
+SDL_Rect Scaled(int x, int y, int w, int h, float k) {
+    if (k == 1.0f) return {x, y, w, h};
+    int x0 = static_cast<int>(x * k + 0.5f), y0 = static_cast<int>(y * k + 0.5f);
+    int x1 = static_cast<int>((x + w) * k + 0.5f), y1 = static_cast<int>((y + h) * k + 0.5f);
+    return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
 }  // namespace
@@ -37,6 +40,32 @@ void SdlRenderContext::ReleaseTextures() {
     for (SDL_Texture* t : textures_)
         if (t) SDL_DestroyTexture(t);
     textures_.clear();
+    textureScales_.clear();
+}
+
+void SdlRenderContext::pixelScale(float value) {
+    bool detailChanges = (value <= 1.0f + 1e-3f) != (pixelScale_ <= 1.0f + 1e-3f);
+    pixelScale_ = value;
+    if (detailChanges) ReleaseTextures();  // re-uploaded at the detail the new size needs
+}
+
+float SdlRenderContext::AtlasScale(int atlas) const {
+    return atlas >= 0 && atlas < static_cast<int>(textureScales_.size()) ? textureScales_[atlas] : UploadScale();
+}
+
+SDL_Texture* SdlRenderContext::Upload(SDL_Surface* surface, float scale) {
+    if (!surface) return nullptr;
+    if (scale == 1.0f) return SDL_CreateTextureFromSurface(renderer_, surface);
+    // Halving with a linear filter averages each 2x2 block: a clean smaller picture, a quarter of the memory.
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, surface->w / 2), std::max(1, surface->h / 2), 32,
+                                                       surface->format->format);
+    if (!half) return nullptr;
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_Texture* t = nullptr;
+    if (SDL_SoftStretchLinear(surface, nullptr, half, nullptr) == 0) t = SDL_CreateTextureFromSurface(renderer_, half);
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+    SDL_FreeSurface(half);
+    return t;
 }
 
 SDL_Texture* SdlRenderContext::AtlasTexture(int atlas) {
@@ -45,9 +74,14 @@ SDL_Texture* SdlRenderContext::AtlasTexture(int atlas) {
         generation_ = Resources::generation();
     }
     if (atlas < 0 || atlas >= Resources::atlasCount()) return nullptr;
-    if (static_cast<int>(textures_.size()) <= atlas) textures_.resize(atlas + 1, nullptr);
+    if (static_cast<int>(textures_.size()) <= atlas) {
+        textures_.resize(atlas + 1, nullptr);
+        textureScales_.resize(atlas + 1, 1.0f);
+    }
     if (!textures_[atlas]) {
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, Resources::AtlasSurface(atlas));
+        float scale = UploadScale();
+        SDL_Texture* t = Upload(Resources::AtlasSurface(atlas), scale);
+        textureScales_[atlas] = scale;
         if (!t) {
             Log::Error(std::string("Render: cannot upload atlas texture: ") + SDL_GetError());
             return nullptr;
@@ -76,7 +110,7 @@ void SdlRenderContext::DrawSprite(const Sprite& sprite, const RectF& dst, float 
     if (!sprite.valid() || dst.w <= 0 || dst.h <= 0) return;
     SDL_Texture* texture = AtlasTexture(sprite.atlas);
     if (!texture || !ApplyTint(texture, tint)) return;
-    SDL_Rect src = SpriteRect(sprite);
+    SDL_Rect src = Scaled(sprite.x, sprite.y, sprite.w, sprite.h, AtlasScale(sprite.atlas));
     SDL_FRect d = ToSdl(dst);
     if (angleDeg == 0 && !flipX && !flipY) {
         // The plain copy skips the rotation path, which software renderers pay dearly for.
@@ -119,7 +153,8 @@ void SdlRenderContext::DrawSpriteSliced(const Sprite& sprite, const RectF& dst, 
     const float dstY[4] = {dst.y, dst.y + dt, dst.y + dst.h - db, dst.y + dst.h};
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
-            SDL_Rect src{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
+            SDL_Rect src = Scaled(srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row],
+                                  AtlasScale(sprite.atlas));
             SDL_FRect d{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
             CopyRegion(texture, src, d);
         }
@@ -132,7 +167,8 @@ void SdlRenderContext::DrawSpritePart(const Sprite& sprite, const RectF& srcFrac
     if (!texture || !ApplyTint(texture, tint)) return;
     float fx = std::clamp(srcFraction.x, 0.0f, 1.0f), fy = std::clamp(srcFraction.y, 0.0f, 1.0f);
     float fw = std::clamp(srcFraction.w, 0.0f, 1.0f - fx), fh = std::clamp(srcFraction.h, 0.0f, 1.0f - fy);
-    SDL_FRect src{sprite.x + fx * sprite.w, sprite.y + fy * sprite.h, fw * sprite.w, fh * sprite.h};
+    float k = AtlasScale(sprite.atlas);
+    SDL_FRect src{(sprite.x + fx * sprite.w) * k, (sprite.y + fy * sprite.h) * k, fw * sprite.w * k, fh * sprite.h * k};
     if (src.w <= 0 || src.h <= 0) return;
     SDL_FRect d = ToSdl(dst);
     // Fractional source rectangles keep partly filled bars smooth.

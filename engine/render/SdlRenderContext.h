@@ -20,7 +20,11 @@ class SdlRenderContext : public RenderContext {
 
     SDL_Renderer* renderer() const override { return renderer_; }
     float pixelScale() const override { return pixelScale_; }
-    void pixelScale(float value) { pixelScale_ = value; }
+    void pixelScale(float value);
+    // Atlas pixels of the uploaded texture per atlas pixel of the index: 0.5
+    // when the target shows no more than one pixel per logical pixel, since the
+    // art is drawn at twice that detail.
+    float AtlasScale(int atlas) const override;
 
     SDL_Texture* AtlasTexture(int atlas) override;
 
@@ -47,6 +51,9 @@ class SdlRenderContext : public RenderContext {
     SDL_Renderer* renderer_;
     float pixelScale_;
     std::vector<SDL_Texture*> textures_;
+    std::vector<float> textureScales_;
+    float UploadScale() const { return pixelScale_ <= 1.0f + 1e-3f ? 0.5f : 1.0f; }
+    SDL_Texture* Upload(SDL_Surface* surface, float scale);
     int generation_ = -1;
 };
 

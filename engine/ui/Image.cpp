@@ -128,12 +128,14 @@ void Image::DrawRadialFill(RenderContext& ctx, Color tint) {
     SDL_Texture* atlas = s.valid() ? ctx.AtlasTexture(s.atlas) : nullptr;
     int atlasW = 1, atlasH = 1;
     if (atlas) SDL_QueryTexture(atlas, nullptr, nullptr, &atlasW, &atlasH);
+    // Texture coordinates are fractions of the uploaded texture, which may be a smaller copy of the atlas.
+    const float k = atlas ? ctx.AtlasScale(s.atlas) : 1.0f;
     SDL_Color colour = ToSdl(tint);
     const UiMatrix& m = rt->localToScreen();
     auto vertex = [&](Vec2 local) {
         Vec2 p = m.Apply(local);
         float u = (local.x - r.x) / r.w, v = 1 - (local.y - r.y) / r.h;
-        return SDL_Vertex{{p.x, p.y}, colour, {(s.x + u * s.w) / atlasW, (s.y + v * s.h) / atlasH}};
+        return SDL_Vertex{{p.x, p.y}, colour, {(s.x + u * s.w) * k / atlasW, (s.y + v * s.h) * k / atlasH}};
     };
     std::vector<SDL_Vertex> vertices;
     vertices.reserve((outline.size() - 2) * 3);
