@@ -24,6 +24,7 @@
 #include "game/persistence/DataController.h"
 #include "game/persistence/LevelManager.h"
 #include "game/persistence/LiveGameDataHost.h"
+#include "game/rewards/CM_AdController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/ui/FoldoutMenu.h"
@@ -104,6 +105,8 @@ class LifecycleFixture : public testing::Test {
     static void BuildLevel(engine::World& w, const std::string& scene) {
         engine::World::BuildScope scope(w);
         LevelSceneBuilder::Build(w, scene);
+        if (!w.FindObjectOfType<CM_AdController>(true))
+            w.Create("AdController")->AddComponent<CM_AdController>();
         if (!w.FindObjectOfType<DataController>(true)) GameScenes::AddLevelServices(w, scene, nullptr);
     }
 

@@ -7,6 +7,7 @@
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
 #include "game/economy/UnlockPopupController.h"
+#include "game/rewards/CM_AdController.h"
 #include "tests/game/lifecycle/LifecycleFixture.h"
 
 using Quarrystone::Ferrowind::Value;
@@ -158,4 +159,22 @@ TEST_F(QuitAndRestart, StoredSettingsReachTheDiskWhenTheGameIsLeft) {
     for (const char* key : {"UnlockedLevel_0", "LevelManagerSaveExistsKey", "LevelManagerlevelDataExistsKey",
                             "FirstLaunchDataControllerKey", "SetInitialUnlock"})
         EXPECT_TRUE(engine::Settings::HasKey(key)) << key;
+}
+
+// Hypermode with 200 s left and 50 s away comes back with 150 s; the free-piece wait comes back
+// exactly as saved.
+TEST_F(QuitAndRestart, TheAdControllersClocksComeBackThroughTheSave) {
+    StartGame();
+    CM_AdController* ads = CM_AdController::Instance();
+    ASSERT_NE(ads, nullptr);
+    ads->currHypermodeDuration = 200;
+    ads->CurrFreeCarCooldown(123);
+    world->SendApplicationFocus(false);
+    QuitGame();
+    engine::Clock::Advance(50);
+    engine::Settings::Open(dir.path().string());
+    StartGame();
+    ads = CM_AdController::Instance();
+    EXPECT_NEAR(ads->currHypermodeDuration, 150, 1);
+    EXPECT_NEAR(ads->CurrFreeCarCooldown(), 123, 1);
 }
