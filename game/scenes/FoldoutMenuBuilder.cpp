@@ -20,6 +20,8 @@ using UF = UiFactory;
 constexpr int kMenuSortingOrder = 15;
 constexpr float kPanelWidth = 300, kRowHeight = 76;
 constexpr float kLanguageButtonHeight = 44;
+// The list opens over the panel, which is near the right edge of the screen.
+constexpr float kListWidth = 270;
 
 // Hidden at scale 0; the animation grows the object to full size and shrinks it back.
 engine::TweenAnimation* AddUnfold(engine::GameObject* go, const char* id) {
@@ -49,16 +51,16 @@ engine::Image* ImageOf(engine::Button* button) {
 void BuildLanguageList(engine::Transform* panel, FoldoutMenu* menu) {
     const float height = kLanguageButtonHeight * 10 + 20;
     engine::RectTransform* list =
-        UF::Rect(panel, "LanguageFoldout", {0, 0.5f}, {-kPanelWidth / 2 - 10, 0}, {200, height});
+        UF::Rect(panel, "LanguageFoldout", {0.5f, 0.5f}, {0, 0}, {kListWidth, height});
     AddUnfold(list->gameObject(), FoldoutMenu::kLanguageAnimation);
-    UF::MakeImage(list->transform(), "LanguageBack", "ui/panel", {0.5f, 0.5f}, {0, 0}, {200, height});
+    UF::MakeImage(list->transform(), "LanguageBack", "ui/panel", {0.5f, 0.5f}, {0, 0}, {kListWidth, height});
     menu->languageFoldoutParent = list->gameObject();
     const std::vector<std::string> names = FoldoutMenu::DefaultLanguageTexts();
     for (int i = 0; i < 10; ++i) {
         const float y = height / 2 - 10 - kLanguageButtonHeight * (static_cast<float>(i) + 0.5f);
         engine::Button* button = UF::MakeButton(list->transform(), "Language" + std::to_string(i),
                                                 "ui/button_grey", names[static_cast<size_t>(i)], {0.5f, 0.5f},
-                                                {0, y}, {184, kLanguageButtonHeight - 4}, 16);
+                                                {0, y}, {kListWidth - 24, kLanguageButtonHeight - 4}, 18);
         Bind(button, menu, [i](FoldoutMenu& m) { m.PressedLanguage(i); });
         menu->languageButtons.emplace_back(ImageOf(button));
     }
