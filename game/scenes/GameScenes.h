@@ -37,9 +37,11 @@ class GameScenes {
         FoldoutMenu* menu = nullptr;
     };
     // Adds a level scene's save-file controller (suffix from the level list, restoring into the
-    // live scene), its settings menu (under `uiSpace`) and the reminder service. Call it inside
-    // the scene's build, after the game controller and the board exist: the save-file controller
-    // must wake after the game controller, or the restored balance is reset to 1000.
+    // live scene), its settings menu (under `uiSpace`), the publisher SDK start-up and the
+    // reminder service. Call it inside the scene's build, after the game controller, the board,
+    // the race controller, the track limit indicator and the ad controller exist: the save-file
+    // controller restores into them when it wakes, so it must wake after them (a game controller
+    // waking later would reset the restored balance to 1000).
     // `host` replaces the live scene as what the save record reads and writes (tests).
     static LevelServices AddLevelServices(engine::World& world, const std::string& sceneName,
                                           engine::Transform* uiSpace,
