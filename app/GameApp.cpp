@@ -26,6 +26,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/LevelDump.h"
 #include "game/scenes/LevelSceneBuilder.h"
+#include "game/scenes/RaceDump.h"
 #include "game/sdk/AnalyticsLog.h"
 #include "game/sdk/DesktopAds.h"
 
@@ -75,6 +76,8 @@ std::string GameApp::FirstScene() const {
 void GameApp::ConfigureDriver(Driver& driver) {
     for (auto& [name, section] : LevelDump::Sections()) driver.AddDumpSection(name, section);
     for (auto& [name, resolver] : LevelDump::Targets()) driver.AddTargetResolver(name, resolver);
+    for (auto& [name, section] : RaceDump::Sections()) driver.AddDumpSection(name, section);
+    for (auto& [name, resolver] : RaceDump::Targets()) driver.AddTargetResolver(name, resolver);
     // Objects a player can pick up in the demo and showcase scenes, with where they are now.
     driver.AddDumpSection("draggables", [] {
         Driver::Json list = Driver::Json::array();

@@ -50,8 +50,7 @@ constexpr float kPitchPerLevel = -0.05f;
 constexpr Vec3 kUpsideDown{0, 0, 180};
 constexpr Vec3 kTrackFacing{90, 180, 0};
 constexpr Vec3 kParkedFacing{20, 150, 0};
-// The top-view pictures point up; a heading of 0 degrees points right.
-constexpr float kPictureHeadingOffset = -90;
+constexpr float kPictureHeadingOffset = 0;  // the top-view pictures face +x, the way they drive
 
 GameController* Game() {
     return GameController::Instance();

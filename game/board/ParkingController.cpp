@@ -115,9 +115,20 @@ bool ParkingController::CheckIfMergeable(ParkingSpot* _spot, Car* _car) const {
 }
 
 Value ParkingController::GetCurrentTotalCurrencyPerSecond() const {
-    // Only racing pieces earn, at the rate their lap on the track pays; the track is not built
-    // yet, so nothing races and the rate is zero.
-    return Value(0);
+    // Only racing pieces earn, at the rate their lap on the track pays.
+    Value total(0);
+    for (const auto& ref : parkingSpots)
+        if (ParkingSpot* spot = ref.get(); spot && spot->IsVisible() && spot->IsTaken())
+            if (Car* car = spot->CurrCar(); car && car->IsRacing()) total += car->CurrencyPerSec();
+    return total;
+}
+
+Value ParkingController::GetCurrentTotalCurrencyPerSecondIgnoreHyper() const {
+    Value total(0);
+    for (const auto& ref : parkingSpots)
+        if (ParkingSpot* spot = ref.get(); spot && spot->IsVisible() && spot->IsTaken())
+            if (Car* car = spot->CurrCar(); car && car->isRacingOnLoad) total += car->CurrencyPerSecIgnoreHyper();
+    return total;
 }
 
 ParkingSpot* ParkingController::LastUnlockedSpot() const {

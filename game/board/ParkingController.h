@@ -40,6 +40,8 @@ class ParkingController : public engine::Component {
     void HideAvailableSpots();
     bool CheckIfMergeable(ParkingSpot* _spot, Car* _car) const;
     Quarrystone::Ferrowind::Value GetCurrentTotalCurrencyPerSecond() const;
+    // The same without the hypermode speed-up: what the time-away earnings pay.
+    Quarrystone::Ferrowind::Value GetCurrentTotalCurrencyPerSecondIgnoreHyper() const;
     ParkingSpot* LastUnlockedSpot() const;
 
   private:

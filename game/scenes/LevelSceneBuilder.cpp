@@ -34,6 +34,7 @@
 #include "game/economy/LevelPopupController.h"
 #include "game/economy/UnlockPopupController.h"
 #include "game/scenes/CarSkin.h"
+#include "game/scenes/TrackBuilder.h"
 #include "game/scenes/UiFactory.h"
 #include "game/ui/InformationPopupController.h"
 
@@ -420,6 +421,7 @@ Prefab CarTemplate(int levels, const BoardLayout& b) {
                 auto* skin = root->AddComponent<CarSkin>();
                 skin->car = car;
                 skin->pictureAnimator = animator;
+                TrackBuilder::AddRaceParts(root, car);
                 return root;
             }};
 }
@@ -813,6 +815,7 @@ void LevelSceneBuilder::Build(World& world, const std::string& sceneName) {
 
     Transform* space = UiSpace(world);
     BuildHud(space, game);
+    TrackBuilder::Build(world, sceneName, space, game);
     BuildLevelPopup(space);
     BuildUnlockPopup(space, *config);
     BuildToast(space, layout.toastScale);
