@@ -43,6 +43,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 cl.seed = static_cast<unsigned long long>(n);
             else
                 cl.errors.push_back("--seed needs a non-negative whole number, got '" + v + "'");
+        } else if (a == "--clock-offset") {
+            long long n = 0;
+            std::string v = value(i, a);
+            if (!v.empty() && v[0] == '+') v = v.substr(1);
+            if (ParseInt(v, n))
+                cl.clockOffset = static_cast<double>(n);
+            else
+                cl.errors.push_back("--clock-offset needs whole seconds, got '" + v + "'");
         } else if (a.rfind("--ads=", 0) == 0) {
             cl.adsMode = a.substr(6);
         } else if (a == "--decode-save") {
@@ -82,6 +90,7 @@ std::string CommandLine::HelpText() {
            "  --scene NAME          start in the named scene\n"
            "  --data-dir DIR        keep settings, saves and logs in DIR\n"
            "  --seed N              seed the random number generator\n"
+"  --clock-offset S      headless: start the clock S seconds from now (time spent closed)\n"
            "  --window WxH          window size in pixels (default 450x800)\n"
            "  --ads=MODE            how rewarded videos answer on desktop: editor (default), simulate,\n"
            "                        OnFail, OnSkip, OnNoData, OnPlaying, OnLimit, OnCD\n"

@@ -12,6 +12,7 @@ struct CommandLine {
     std::string script;  // empty: read commands from stdin
     std::string dataDir;
     std::optional<unsigned long long> seed;
+    double clockOffset = 0;  // headless: the virtual clock starts this many seconds after now
     std::string adsMode = "editor";
     std::string decodeSave;
     std::string encodeSave;

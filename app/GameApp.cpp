@@ -25,7 +25,8 @@
 #include "engine/render/Resources.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/LevelDump.h"
-#include "game/scenes/LevelSceneBuilder.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/SaveDump.h"
 #include "game/scenes/RaceDump.h"
 #include "game/sdk/AnalyticsLog.h"
 #include "game/sdk/DesktopAds.h"
@@ -47,6 +48,7 @@ void GameApp::SetUpServices() {
     Random::Seed(seed);
     if (cl_.headless) {
         Clock::UseVirtualClock(Clock::UtcNow());
+        Clock::Advance(cl_.clockOffset);
         // A headless run makes no sound; this also keeps the sound system from probing devices.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
@@ -64,19 +66,24 @@ void GameApp::SetUpServices() {
 void GameApp::RegisterScenes(engine::World& world) {
     world.scenes().Register(DemoScene::kName, 100, [](engine::World& w) { DemoScene::Build(w); });
     world.scenes().Register(ShowcaseScene::kName, 101, [](engine::World& w) { ShowcaseScene::Build(w); });
-    LevelSceneBuilder::Register(world);
+    GameScenes::RegisterAll(world);
 }
 
 std::string GameApp::FirstScene() const {
     if (!cl_.scene.empty()) return cl_.scene;
     if (cl_.showcase) return ShowcaseScene::kName;
-    return "Main";
+    return GameScenes::FirstSceneName();
 }
 
 void GameApp::ConfigureDriver(Driver& driver) {
     for (auto& [name, section] : LevelDump::Sections()) driver.AddDumpSection(name, section);
     for (auto& [name, resolver] : LevelDump::Targets()) driver.AddTargetResolver(name, resolver);
     for (auto& [name, section] : RaceDump::Sections()) driver.AddDumpSection(name, section);
+    driver.AddDumpSection("saveState", [] { return SaveDump::SaveState(); });
+    driver.AddDumpSection("timeAway", [] { return SaveDump::TimeAway(); });
+    driver.AddDumpSection("levels", [] { return SaveDump::Levels(); });
+    driver.AddDumpSection("reminders", [] { return SaveDump::Reminders(); });
+    driver.AddDumpSection("settings", [] { return SaveDump::SettingsAndLanguage(); });
     for (auto& [name, resolver] : RaceDump::Targets()) driver.AddTargetResolver(name, resolver);
     // Objects a player can pick up in the demo and showcase scenes, with where they are now.
     driver.AddDumpSection("draggables", [] {

@@ -154,8 +154,7 @@ GameDataHost::Value LiveGameDataHost::GetCurrentTotalCurrencyPerSecond() {
     return Board() ? Board()->GetCurrentTotalCurrencyPerSecond() : Value(0);
 }
 GameDataHost::Value LiveGameDataHost::GetCurrentTotalCurrencyPerSecondIgnoreHyper() {
-    // The board has no rate without the hypermode factor yet; this is the rate as it stands.
-    return GetCurrentTotalCurrencyPerSecond();
+    return Board() ? Board()->GetCurrentTotalCurrencyPerSecondIgnoreHyper() : Value(0);
 }
 
 // --- the piece on a spot ------------------------------------------------------------------

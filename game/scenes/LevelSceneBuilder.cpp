@@ -34,6 +34,7 @@
 #include "game/economy/LevelPopupController.h"
 #include "game/economy/UnlockPopupController.h"
 #include "game/scenes/CarSkin.h"
+#include "game/scenes/GameScenes.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/scenes/UiFactory.h"
 #include "game/ui/InformationPopupController.h"
@@ -820,6 +821,8 @@ void LevelSceneBuilder::Build(World& world, const std::string& sceneName) {
     BuildUnlockPopup(space, *config);
     BuildToast(space, layout.toastScale);
     BuildPools(world, *game);
+    // Last: the save-file controller restores into everything built above when it wakes.
+    GameScenes::AddLevelServices(world, sceneName, space);
 }
 
 void LevelSceneBuilder::Register(World& world) {

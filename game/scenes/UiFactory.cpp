@@ -14,7 +14,8 @@ Canvas* UiFactory::MakeCanvas(const std::string& name, int sortingOrder) {
     return Canvas::Create(name, sortingOrder);
 }
 
-RectTransform* UiFactory::Rect(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size) {
+RectTransform* UiFactory::Rect(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position,
+                               Vec2 size) {
     GameObject* go = World::Current().Create(name, parent);
     auto* rt = go->AddComponent<RectTransform>();
     rt->SetPointAnchor(anchor, position, size);
@@ -28,8 +29,8 @@ RectTransform* UiFactory::Fill(Transform* parent, const std::string& name, float
     return rt;
 }
 
-Image* UiFactory::MakeImage(Transform* parent, const std::string& name, const std::string& sprite, Vec2 anchor,
-                            Vec2 position, Vec2 size, Color color) {
+Image* UiFactory::MakeImage(Transform* parent, const std::string& name, const std::string& sprite,
+                            Vec2 anchor, Vec2 position, Vec2 size, Color color) {
     RectTransform* rt = Rect(parent, name, anchor, position, size);
     auto* img = rt->gameObject()->AddComponent<Image>();
     if (!sprite.empty()) img->sprite(Resources::GetSprite(sprite));
@@ -64,18 +65,22 @@ Text* UiFactory::MakeLabel(Transform* parent, const std::string& name, const std
 }
 
 Button* UiFactory::MakeButton(Transform* parent, const std::string& name, const std::string& sprite,
-                              const std::string& caption, Vec2 anchor, Vec2 position, Vec2 size, int fontSize) {
+                              const std::string& caption, Vec2 anchor, Vec2 position, Vec2 size,
+                              int fontSize) {
     Image* img = MakeImage(parent, name, sprite, anchor, position, size);
     auto* button = img->gameObject()->AddComponent<Button>();
-    if (!caption.empty()) MakeLabel(img->transform(), "Label", caption, {0.5f, 0.55f}, {0, 0}, {size.x - 16, size.y - 10}, fontSize);
+    if (!caption.empty())
+        MakeLabel(img->transform(), "Label", caption, {0.5f, 0.55f}, {0, 0}, {size.x - 16, size.y - 10},
+                  fontSize);
     return button;
 }
 
-Image* UiFactory::MakeFillBar(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                              float amount, Color fillColor) {
+Image* UiFactory::MakeFillBar(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position,
+                              Vec2 size, float amount, Color fillColor) {
     Image* bg = MakeImage(parent, name, "ui/bar_bg", anchor, position, size);
     bg->raycastTarget = false;
-    Image* fill = MakeImage(bg->transform(), "Fill", "ui/bar_fill", {0.5f, 0.5f}, {0, 0}, {size.x - 8, size.y - 8}, fillColor);
+    Image* fill = MakeImage(bg->transform(), "Fill", "ui/bar_fill", {0.5f, 0.5f}, {0, 0},
+                            {size.x - 8, size.y - 8}, fillColor);
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount(amount);
@@ -83,8 +88,8 @@ Image* UiFactory::MakeFillBar(Transform* parent, const std::string& name, Vec2 a
     return fill;
 }
 
-Slider* UiFactory::MakeSlider(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position, Vec2 size,
-                              float value) {
+Slider* UiFactory::MakeSlider(Transform* parent, const std::string& name, Vec2 anchor, Vec2 position,
+                              Vec2 size, float value) {
     Image* bg = MakeImage(parent, name, "ui/slider_bg", anchor, position, size);
     auto* slider = bg->gameObject()->AddComponent<Slider>();
     RectTransform* area = Fill(bg->transform(), "Fill Area", 4);
@@ -92,7 +97,8 @@ Slider* UiFactory::MakeSlider(Transform* parent, const std::string& name, Vec2 a
     auto* fillRect = fillGo->AddComponent<RectTransform>();
     fillRect->SetStretch();  // the slider drives its right anchor
     fillGo->AddComponent<Image>()->sprite(Resources::GetSprite("ui/slider_fill"));
-    Image* knob = MakeImage(bg->transform(), "Handle", "ui/slider_knob", {0, 0.5f}, {0, 0}, {size.y + 12, size.y + 12});
+    Image* knob =
+        MakeImage(bg->transform(), "Handle", "ui/slider_knob", {0, 0.5f}, {0, 0}, {size.y + 12, size.y + 12});
     slider->fillRect(fillRect);
     auto* knobRect = knob->gameObject()->GetComponent<RectTransform>();
     knobRect->sizeDelta = {size.y + 12, 12};  // anchors stretch it over the bar's height

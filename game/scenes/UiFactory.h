@@ -18,17 +18,17 @@ class Transform;
 // the parent (0, 0 bottom-left); positions and sizes are logical pixels, y up,
 // from the anchor to the element's centre.
 class UiFactory {
-public:
+  public:
     static engine::Canvas* MakeCanvas(const std::string& name, int sortingOrder);
 
-    static engine::RectTransform* Rect(engine::Transform* parent, const std::string& name, engine::Vec2 anchor,
-                                       engine::Vec2 position, engine::Vec2 size);
+    static engine::RectTransform* Rect(engine::Transform* parent, const std::string& name,
+                                       engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size);
     // Stretched over the whole parent, less `inset` pixels on every side.
     static engine::RectTransform* Fill(engine::Transform* parent, const std::string& name, float inset = 0);
 
-    static engine::Image* MakeImage(engine::Transform* parent, const std::string& name, const std::string& sprite,
-                                    engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
-                                    engine::Color color = engine::Color::White());
+    static engine::Image* MakeImage(engine::Transform* parent, const std::string& name,
+                                    const std::string& sprite, engine::Vec2 anchor, engine::Vec2 position,
+                                    engine::Vec2 size, engine::Color color = engine::Color::White());
 
     struct LabelStyle {
         int fontSize = 24;
@@ -37,16 +37,18 @@ public:
         bool bold = true;
         bool outline = true;
     };
-    static engine::Text* MakeLabel(engine::Transform* parent, const std::string& name, const std::string& text,
-                                   engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
-                                   const LabelStyle& style);
-    static engine::Text* MakeLabel(engine::Transform* parent, const std::string& name, const std::string& text,
-                                   engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size, int fontSize);
+    static engine::Text* MakeLabel(engine::Transform* parent, const std::string& name,
+                                   const std::string& text, engine::Vec2 anchor, engine::Vec2 position,
+                                   engine::Vec2 size, const LabelStyle& style);
+    static engine::Text* MakeLabel(engine::Transform* parent, const std::string& name,
+                                   const std::string& text, engine::Vec2 anchor, engine::Vec2 position,
+                                   engine::Vec2 size, int fontSize);
 
     // A sprite button with a caption label as child "Label".
-    static engine::Button* MakeButton(engine::Transform* parent, const std::string& name, const std::string& sprite,
-                                      const std::string& caption, engine::Vec2 anchor, engine::Vec2 position,
-                                      engine::Vec2 size, int fontSize = 26);
+    static engine::Button* MakeButton(engine::Transform* parent, const std::string& name,
+                                      const std::string& sprite, const std::string& caption,
+                                      engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
+                                      int fontSize = 26);
 
     // A progress bar: background image, a fill image (child "Fill") with a horizontal fill amount.
     static engine::Image* MakeFillBar(engine::Transform* parent, const std::string& name, engine::Vec2 anchor,

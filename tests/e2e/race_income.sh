@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# A person buys a piece and drags it onto the start marker with the mouse;
+# after some laps the dump shows it racing and its income counted in.
+source "$(dirname "$0")/x11_session.sh"
+GAME=$1
+e2e_start "$GAME" --scene Main --window 540x960
+
+at() { e2e_json "$(e2e_command "locate $1")" "' '.join(str(int(v)) for v in d['at'])"; }
+read -r bx by <<<"$(at BuyButton)"
+read -r s0x s0y <<<"$(at spot:0)"
+read -r tx ty <<<"$(at track)"
+e2e_click "$bx" "$by"
+sleep 1.5
+before=$(e2e_command "dump")
+e2e_mouse_drag "$s0x" "$s0y" "$tx" "$ty"
+sleep 12   # a lap of a level-0 piece takes 6 s
+after=$(e2e_command "dump")
+e2e_command "quit" >/dev/null
+python3 - "$before" "$after" <<'PY'
+import json, sys
+b, a = (json.loads(x)["state"] for x in sys.argv[1:3])
+racers = a["track"]["activeRacers"]
+assert a["track"]["currCarsOnTrack"] == 1 and len(racers) == 1, f"no piece racing: {a['track']}"
+money = lambda s: s["economy"]["CurrCurrency"]["mantissa"] * 10 ** s["economy"]["CurrCurrency"]["exponent"]
+assert money(a) > money(b), f"no income counted in: {money(b)} -> {money(a)}"
+print("1 passed, 0 failed")
+PY
