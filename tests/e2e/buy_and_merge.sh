@@ -10,11 +10,13 @@ read -r bx by <<<"$(at BuyButton)"
 read -r s0x s0y <<<"$(at spot:0)"
 read -r s1x s1y <<<"$(at spot:1)"
 e2e_click "$bx" "$by"
-sleep 0.6
+e2e_wait_for "sum(p['IsTaken'] for p in s['spots']) == 1"
 e2e_click "$bx" "$by"
+e2e_wait_for "sum(p['IsTaken'] for p in s['spots']) == 2"
 sleep 1.5   # the pieces fly to their spots
 e2e_mouse_drag "$s0x" "$s0y" "$s1x" "$s1y"
-sleep 1.5   # the merge animation
+e2e_wait_for "s['economy']['CurrExp'] >= 1"
+sleep 1
 state=$(e2e_command "dump")
 e2e_command "quit" >/dev/null
 python3 - "$state" <<'PY'

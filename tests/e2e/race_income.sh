@@ -10,10 +10,13 @@ read -r bx by <<<"$(at BuyButton)"
 read -r s0x s0y <<<"$(at spot:0)"
 read -r tx ty <<<"$(at track)"
 e2e_click "$bx" "$by"
-sleep 1.5
+e2e_wait_for "sum(p['IsTaken'] for p in s['spots']) == 1"
+sleep 1.5   # the piece flies to its spot
 before=$(e2e_command "dump")
 e2e_mouse_drag "$s0x" "$s0y" "$tx" "$ty"
-sleep 12   # a lap of a level-0 piece takes 6 s
+e2e_wait_for "s['track']['currCarsOnTrack'] == 1"
+# A lap of a level-0 piece takes 6 s; wait for the balance to grow past what it was.
+e2e_wait_for "s['economy']['CurrCurrency']['mantissa'] * 10 ** s['economy']['CurrCurrency']['exponent'] > $(e2e_json "$before" "d['state']['economy']['CurrCurrency']['mantissa'] * 10 ** d['state']['economy']['CurrCurrency']['exponent']")"
 after=$(e2e_command "dump")
 e2e_command "quit" >/dev/null
 python3 - "$before" "$after" <<'PY'

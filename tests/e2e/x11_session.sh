@@ -15,7 +15,17 @@ e2e_cleanup() {
     wait 2>/dev/null || true
     rm -rf "$E2E_DIR"
 }
-trap e2e_cleanup EXIT
+e2e_report_failure() {
+    local rc=$?
+    if [ "$rc" -ne 0 ]; then
+        echo "end-to-end step failed (exit $rc) near line ${BASH_LINENO[0]}"
+        echo "--- game stderr (last lines) ---"; tail -n 30 "$E2E_DIR/err" 2>/dev/null || true
+        echo "--- driver answers (last lines) ---"; tail -n 5 "$E2E_DIR/out" 2>/dev/null | cut -c1-600 || true
+    fi
+    e2e_cleanup
+    exit "$rc"
+}
+trap e2e_report_failure EXIT
 
 e2e_start() {
     Xvfb "$DISPLAY" -screen 0 1024x1024x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
@@ -72,6 +82,19 @@ e2e_click() {
     sleep 0.15
     xdotool click 1
     sleep 0.4
+}
+
+# Polls the dump until a Python expression over it (`s` is the state) holds, or fails after ~20 s.
+e2e_wait_for() {
+    local expr=$1 state
+    for _ in $(seq 80); do
+        state=$(e2e_command "dump")
+        if python3 -c "import json,sys; s=json.loads(sys.argv[1])['state']; sys.exit(0 if ($expr) else 1)" "$state"; then
+            return 0
+        fi
+        sleep 0.25
+    done
+    echo "timed out waiting for: $expr"; echo "$state" | cut -c1-800; exit 1
 }
 
 # Logical (540x960) to window pixels for the 540x960 window the tests open.
