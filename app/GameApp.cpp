@@ -121,13 +121,18 @@ int GameApp::RunHeadless(engine::World& world) {
     HeadlessHost host(backend);
     Driver driver(host);
     ConfigureDriver(driver);
-    if (cl_.script.empty()) return driver.RunStream(std::cin, std::cout);
-    std::ifstream script(cl_.script);
-    if (!script) {
+    int rc = 0;
+    if (cl_.script.empty()) {
+        rc = driver.RunStream(std::cin, std::cout);
+    } else if (std::ifstream script(cl_.script); script) {
+        rc = driver.RunStream(script, std::cout);
+    } else {
         std::cerr << "mergederby: cannot read the script '" << cl_.script << "'\n";
-        return 2;
+        rc = 2;
     }
-    return driver.RunStream(script, std::cout);
+    // The end of the commands is the end of the run: the game gets its quit (and saves).
+    if (backend.running()) backend.Quit();
+    return rc;
 }
 
 int GameApp::RunWindow(engine::World& world) {
@@ -157,6 +162,7 @@ int GameApp::RunWindow(engine::World& world) {
         }
         backend.RunFrame();
     }
+    if (backend.running()) backend.Quit();
     return 0;
 }
 
