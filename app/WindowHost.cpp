@@ -2,8 +2,6 @@
 
 #include <iostream>
 
-#include "engine/core/World.h"
-#include "engine/platform/Clock.h"
 
 WindowHost::~WindowHost() {
     // The reader blocks in getline; it ends with the process.
@@ -36,20 +34,4 @@ bool WindowHost::inputEnded() const {
 
 void WindowHost::StepFrames(int count) {
     for (int i = 0; i < count && backend_.running(); ++i) backend_.RunFrame();
-}
-
-float WindowHost::FrameSeconds() const {
-    int fps = backend_.world().time().targetFrameRate;
-    return fps > 0 ? 1.0f / fps : 1.0f / 30;
-}
-
-void WindowHost::AdvanceClock(double seconds) {
-    engine::Clock::Advance(seconds);
-    backend_.world().AdvanceRealtime(seconds);
-}
-
-bool WindowHost::Screenshot(const std::string& path, std::string& error) {
-    if (backend_.Screenshot(path)) return true;
-    error = "could not write the screenshot to '" + path + "' (see log)";
-    return false;
 }

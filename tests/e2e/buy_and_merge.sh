@@ -5,10 +5,9 @@ source "$(dirname "$0")/x11_session.sh"
 GAME=$1
 e2e_start "$GAME" --scene Main --window 540x960
 
-at() { e2e_json "$(e2e_command "locate $1")" "' '.join(str(int(v)) for v in d['at'])"; }
-read -r bx by <<<"$(at BuyButton)"
-read -r s0x s0y <<<"$(at spot:0)"
-read -r s1x s1y <<<"$(at spot:1)"
+read -r bx by <<<"$(e2e_at BuyButton)"
+read -r s0x s0y <<<"$(e2e_at spot:0)"
+read -r s1x s1y <<<"$(e2e_at spot:1)"
 e2e_click "$bx" "$by"
 e2e_wait_for "sum(p['IsTaken'] for p in s['spots']) == 1"
 e2e_click "$bx" "$by"

@@ -97,5 +97,9 @@ e2e_wait_for() {
     echo "timed out waiting for: $expr"; echo "$state" | cut -c1-800; exit 1
 }
 
-# Logical (540x960) to window pixels for the 540x960 window the tests open.
+# Where a driver target is on screen, as "X Y" (logical pixels; the tests open a 540x960 window, so
+# these are window pixels too).
+e2e_at() { e2e_json "$(e2e_command "locate $1")" "' '.join(str(int(v)) for v in d['at'])"; }
+
+# Evaluates a Python expression over a JSON answer (`d`).
 e2e_json() { python3 -c "import json,sys; d=json.loads(sys.argv[1]); print(eval(sys.argv[2], {}, {'d': d}))" "$1" "$2"; }
