@@ -1,5 +1,8 @@
 #include "engine/physics/Physics2D.h"
 
+#include <array>
+#include <span>
+
 #include <algorithm>
 
 #include "engine/core/World.h"
@@ -192,8 +195,20 @@ void Physics2D::SendExitToBoth(World& world, const Contact& contact) {
 void Physics2D::Send(World& world, const Ref<Collider2D>& self, const Ref<Collider2D>& other, Phase phase,
                      const PairKey* key) {
     if (!self || !other) return;
-    std::vector<Ref<Component>> receivers;
-    for (Component* c : self->gameObject()->GetComponents<Component>()) receivers.emplace_back(c);
+    // Weak copies, since a callback may add or remove components; most objects have only a few,
+    // so they fit without allocating (this runs for every touching pair every frame).
+    const auto& components = self->gameObject()->components();
+    constexpr size_t kInline = 12;
+    std::array<Ref<Component>, kInline> inlineReceivers;
+    std::vector<Ref<Component>> moreReceivers;
+    std::span<Ref<Component>> receivers;
+    if (components.size() <= kInline) {
+        for (size_t i = 0; i < components.size(); ++i) inlineReceivers[i] = Ref<Component>(components[i].get());
+        receivers = std::span<Ref<Component>>(inlineReceivers.data(), components.size());
+    } else {
+        for (const auto& c : components) moreReceivers.emplace_back(c.get());
+        receivers = moreReceivers;
+    }
     const char* what = NameOf(static_cast<int>(phase));
     for (const Ref<Component>& receiver : receivers) {
         if (key && !contacts_.contains(*key)) return;
