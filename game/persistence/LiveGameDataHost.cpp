@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/board/Car.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
@@ -167,8 +168,17 @@ void LiveGameDataHost::SetRacingOnLoad(int32_t spotId) {
     if (Car* car = CarOnSpot(spotId)) car->isRacingOnLoad = true;
 }
 void LiveGameDataHost::EnableAsCrate(int32_t spotId) {
-    // Wrapped pieces come back wrapped once Car.EnableAsCrate exists; until then they stay plain.
-    (void)spotId;
+    // The piece has no crate operation of its own yet, so the restore sets its wrapped look and
+    // state here: the wrapping over a hidden model, no level badge, and the template's sprite.
+    Car* car = CarOnSpot(spotId);
+    if (!car) return;
+    if (car->currentDragModel) car->currentDragModel->SetActive(false);
+    ParkingSpot* spot = car->CurrParkingSpot();
+    if (spot && spot->currentLevelSprite) spot->currentLevelSprite->sprite = engine::Sprite{};
+    if (car->giftWrapping) car->giftWrapping->enabled(true);
+    car->giftWrapped = true;
+    car->pressedGiftBox = false;
+    car->isGiftBox = false;
 }
 void LiveGameDataHost::SetRandomWaypoint(int32_t spotId, int32_t waypoint) {
     if (Car* car = CarOnSpot(spotId)) car->randomWaypoint = waypoint;
