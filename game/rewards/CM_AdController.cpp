@@ -259,20 +259,13 @@ bool CM_AdController::ShowDoublerVideo(const Value& _earnings, std::function<voi
 void CM_AdController::CompletedDoublerVideo(bool success) {
     doublerSuccess = success;
     doubledEarnings = success;
-    if (!success) {
-        justShownAd = false;
-        justWatchedVideo = false;
-        return;
-    }
-    DesignEvent("VideoReward:Doubler:Complete");
-    currWatchedVideoCooldown = 0;
-    justWatchedVideo = true;
-    justShownAd = true;
-    if (GameController* game = Game()) {
-        game->CurrencyToAdd(game->CurrencyToAdd() + earnings);
-        game->LifetimeEarnings(game->LifetimeEarnings() + earnings);
-    }
-    RunIfSet(callbackFunction);
+    FinishVideo(success, "VideoReward:Doubler:Complete", [this] {
+        justShownAd = true;
+        if (GameController* game = Game()) {
+            game->CurrencyToAdd(game->CurrencyToAdd() + earnings);
+            game->LifetimeEarnings(game->LifetimeEarnings() + earnings);
+        }
+    });
 }
 
 void CM_AdController::ShowFreeCarVideo(int _carLevel, std::function<void()> callback, int position) {
@@ -285,18 +278,11 @@ void CM_AdController::ShowFreeCarVideo(int _carLevel, std::function<void()> call
 
 void CM_AdController::CompletedFreeCarVideo(bool success) {
     freeCarSuccess = success;
-    if (!success) {
-        justWatchedVideo = false;
-        justShownAd = false;
-        return;
-    }
-    DesignEvent("VideoReward:FreeCar:Complete");
-    currWatchedVideoCooldown = 0;
-    canShowShopInterstitial = false;
-    CanGetFreeCar(false);
-    justWatchedVideo = true;
-    if (GameController* game = Game()) game->SpawnBuyNewCar(carLevel, false, false, true, false);
-    RunIfSet(callbackFunction);
+    FinishVideo(success, "VideoReward:FreeCar:Complete", [this] {
+        canShowShopInterstitial = false;
+        CanGetFreeCar(false);
+        SpawnRewardedPiece();
+    });
 }
 
 void CM_AdController::ShowBuyFreeCarVideo(int _carLevel, std::function<void()> callback) {
@@ -309,17 +295,10 @@ void CM_AdController::ShowBuyFreeCarVideo(int _carLevel, std::function<void()> c
 void CM_AdController::CompletedBuyFreeCarVideo(bool success) {
     freeCarSuccess = success;
     engine::Audio::PauseMusic();
-    if (!success) {
-        justWatchedVideo = false;
-        justShownAd = false;
-        return;
-    }
-    DesignEvent("VideoReward:FreeCar:Complete");
-    currWatchedVideoCooldown = 0;
-    canShowShopInterstitial = false;
-    justWatchedVideo = true;
-    if (GameController* game = Game()) game->SpawnBuyNewCar(carLevel, false, false, true, false);
-    RunIfSet(callbackFunction);
+    FinishVideo(success, "VideoReward:FreeCar:Complete", [this] {
+        canShowShopInterstitial = false;
+        SpawnRewardedPiece();
+    });
 }
 
 void CM_AdController::ShowEggVideo(int /*_carLevel*/, std::function<void()> callback, int position) {
@@ -330,17 +309,10 @@ void CM_AdController::ShowEggVideo(int /*_carLevel*/, std::function<void()> call
 
 void CM_AdController::CompletedEggVideo(bool success) {
     freeCarSuccess = success;
-    if (!success) {
-        justWatchedVideo = false;
-        justShownAd = false;
-        return;
-    }
-    DesignEvent("VideoReward:FreeCar:Complete");
-    justWatchedVideo = true;
-    currWatchedVideoCooldown = 0;
-    canShowShopInterstitial = false;
-    CanGetFreeCar(false);
-    RunIfSet(callbackFunction);
+    FinishVideo(success, "VideoReward:FreeCar:Complete", [this] {
+        canShowShopInterstitial = false;
+        CanGetFreeCar(false);
+    });
 }
 
 void CM_AdController::ShowUpgradeCarVideo(std::function<void()> callback, int position) {
@@ -351,16 +323,27 @@ void CM_AdController::ShowUpgradeCarVideo(std::function<void()> callback, int po
 
 void CM_AdController::CompletedUpgradeCarVideo(bool success) {
     upgradeCarSuccess = success;
+    // The upgrade popup closes itself on a failed video once it exists in the scene.
+    FinishVideo(success, "VideoReward:UpgradeCar:Complete", nullptr);
+}
+
+// Every rewarded video ends alike: a failure grants nothing and clears both markers, so the
+// next interstitial is not held back; a success restarts the video cooldown before its reward.
+void CM_AdController::FinishVideo(bool success, const char* designEvent, const std::function<void()>& grant) {
     if (!success) {
-        // The upgrade popup closes itself on a failed video once it exists in the scene.
         justWatchedVideo = false;
         justShownAd = false;
         return;
     }
-    DesignEvent("VideoReward:UpgradeCar:Complete");
+    DesignEvent(designEvent);
     currWatchedVideoCooldown = 0;
     justWatchedVideo = true;
+    RunIfSet(grant);
     RunIfSet(callbackFunction);
+}
+
+void CM_AdController::SpawnRewardedPiece() {
+    if (GameController* game = Game()) game->SpawnBuyNewCar(carLevel, false, false, true, false);
 }
 
 // --- interstitials ------------------------------------------------------------------------------

@@ -116,6 +116,8 @@ class CM_AdController : public engine::Component {
   private:
     static bool DebugPanelPresent();
     static void DesignEvent(const char* name);
+    void FinishVideo(bool success, const char* designEvent, const std::function<void()>& grant);
+    void SpawnRewardedPiece();
     void SwitchHypermodeOn(bool disableButton);
     void SwitchHypermodeOff();
     void SetHypermodeButtonInteractable(bool value);
