@@ -11,20 +11,13 @@
 #include "game/economy/GameController.h"
 #include "game/economy/LevelPopupController.h"
 #include "game/economy/UnlockPopupController.h"
+#include "game/scenes/DumpJson.h"
 #include "game/ui/InformationPopupController.h"
 
 using Json = LevelDump::Json;
 using engine::Vec2;
 
 namespace {
-
-Json ValueJson(const Quarrystone::Ferrowind::Value& value) {
-    Json j;
-    j["mantissa"] = value.coreValue;
-    j["exponent"] = value.coreExponent;
-    j["text"] = value.ValueString();
-    return j;
-}
 
 std::optional<Vec2> WorldPoint(engine::GameObject* object) {
     engine::Camera* camera = engine::Camera::main();
@@ -48,8 +41,8 @@ Json LevelDump::Economy() {
     GameController* game = GameController::Instance();
     if (!game) return nullptr;
     Json j;
-    j["CurrCurrency"] = ValueJson(game->CurrCurrency());
-    j["CurrencyToAdd"] = ValueJson(game->CurrencyToAdd());
+    j["CurrCurrency"] = DumpJson::FromValue(game->CurrCurrency());
+    j["CurrencyToAdd"] = DumpJson::FromValue(game->CurrencyToAdd());
     j["CurrLevel"] = game->CurrLevel();
     j["CurrExp"] = game->CurrExp();
     j["CarsOwned"] = game->CarsOwned();

@@ -14,19 +14,12 @@
 #include "game/economy/GameController.h"
 #include "game/rewards/Ad.h"
 #include "game/rewards/CM_AdController.h"
+#include "game/scenes/DumpJson.h"
 
 using engine::Vec2;
 using Json = RaceDump::Json;
 
 namespace {
-Json ValueJson(const Quarrystone::Ferrowind::Value& value) {
-    Json j;
-    j["mantissa"] = value.coreValue;
-    j["exponent"] = value.coreExponent;
-    j["text"] = value.ValueString();
-    return j;
-}
-
 Json RacerJson(const Car& car) {
     Json j;
     j["spot"] = car.CurrParkingSpotId();
@@ -68,7 +61,7 @@ Json RaceDump::Energy() {
     if (!game) return nullptr;
     CM_AdController* ads = CM_AdController::Instance();
     Json j;
-    j["CurrentRaceEnergy"] = ValueJson(game->CurrentRaceEnergy());
+    j["CurrentRaceEnergy"] = DumpJson::FromValue(game->CurrentRaceEnergy());
     j["RaceEnergyPot"] = game->RaceEnergyPot().ToInt();
     j["hypermode"] = ads ? Json(!ads->CanUseHyperMode()) : Json(nullptr);
     j["currHypermodeDuration"] = ads ? Json(ads->currHypermodeDuration) : Json(nullptr);
