@@ -26,6 +26,7 @@ Json RacerJson(const Car& car) {
     j["CarLevel"] = car.CarLevel();
     j["currRacePoint"] = car.CurrRacePoint();
     j["boosted"] = car.IsBoosted();
+    j["lapsDriven"] = car.LapsDriven();
     j["CurrencyPerSec"] = car.CurrencyPerSec().ValueString();
     return j;
 }

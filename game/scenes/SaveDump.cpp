@@ -1,5 +1,7 @@
 #include "game/scenes/SaveDump.h"
 
+#include "game/scenes/DumpJson.h"
+
 #include <string>
 
 #include "engine/core/World.h"
@@ -26,11 +28,6 @@ using Json = SaveDump::Json;
 Json FileEntry(const std::string& savePath) {
     const std::string full = engine::Application::persistentDataPath() + savePath;
     return {{"path", full}, {"exists", engine::FileSystem::Exists(full)}};
-}
-
-Json ValueJson(const Quarrystone::Ferrowind::Value& value) {
-    return {
-        {"coreValue", value.coreValue}, {"coreExponent", value.coreExponent}, {"text", value.ValueString()}};
 }
 
 std::string LevelDataPath() {
@@ -63,7 +60,7 @@ Json SaveDump::TimeAway() {
     out["checkedAt"] = record.time.ToIsoString();
     out["secondsAway"] = GameData::SecondsBetween(previous, record.time);
     auto* live = dynamic_cast<LiveGameDataHost*>(saves->host.get());
-    out["earningsShown"] = live ? ValueJson(live->lastEarningsShown) : Json(nullptr);
+    out["earningsShown"] = live ? DumpJson::FromValue(live->lastEarningsShown) : Json(nullptr);
     out["earningsShownCount"] = live ? live->earningsShownCount : 0;
     return out;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A person buys a piece and drags it onto the start marker with the mouse;
-# after some laps the dump shows it racing and its income counted in.
+# after a lap the dump shows it racing, the lap driven and its income counted in.
 source "$(dirname "$0")/x11_session.sh"
 GAME=$1
 e2e_start "$GAME" --scene Main --window 540x960
@@ -25,5 +25,6 @@ racers = a["track"]["activeRacers"]
 assert a["track"]["currCarsOnTrack"] == 1 and len(racers) == 1, f"no piece racing: {a['track']}"
 money = lambda s: s["economy"]["CurrCurrency"]["mantissa"] * 10 ** s["economy"]["CurrCurrency"]["exponent"]
 assert money(a) > money(b), f"no income counted in: {money(b)} -> {money(a)}"
+assert racers[0]["lapsDriven"] >= 1, f"no lap reported: {racers}"
 print("1 passed, 0 failed")
 PY
