@@ -1,6 +1,7 @@
 #include "game/scenes/FoldoutMenuBuilder.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -22,6 +23,15 @@ constexpr float kPanelWidth = 300, kRowHeight = 76;
 constexpr float kLanguageButtonHeight = 44;
 // The list opens over the panel, which is near the right edge of the screen.
 constexpr float kListWidth = 270;
+
+// Each language in its own words, in the menu's index order: whoever looks for their language
+// finds it whatever the game is showing now. These are not terms, so they are never translated.
+const std::vector<std::string>& OwnLanguageNames() {
+    static const std::vector<std::string> names = {"English", "简体中文", "繁體中文", "Français",
+                                                   "Deutsch", "Italiano", "日本語",   "Português",
+                                                   "Русский", "Español"};
+    return names;
+}
 
 // Hidden at scale 0; the animation grows the object to full size and shrinks it back.
 engine::TweenAnimation* AddUnfold(engine::GameObject* go, const char* id) {
@@ -55,12 +65,13 @@ void BuildLanguageList(engine::Transform* panel, FoldoutMenu* menu) {
     AddUnfold(list->gameObject(), FoldoutMenu::kLanguageAnimation);
     UF::MakeImage(list->transform(), "LanguageBack", "ui/panel", {0.5f, 0.5f}, {0, 0}, {kListWidth, height});
     menu->languageFoldoutParent = list->gameObject();
-    const std::vector<std::string> names = FoldoutMenu::DefaultLanguageTexts();
+    const std::vector<std::string>& names = OwnLanguageNames();
     for (int i = 0; i < 10; ++i) {
         const float y = height / 2 - 10 - kLanguageButtonHeight * (static_cast<float>(i) + 0.5f);
-        engine::Button* button = UF::MakeButton(list->transform(), "Language" + std::to_string(i),
-                                                "ui/button_grey", names[static_cast<size_t>(i)], {0.5f, 0.5f},
-                                                {0, y}, {kListWidth - 24, kLanguageButtonHeight - 4}, 18);
+        engine::Button* button =
+            UF::MakeButton(list->transform(), "Language" + std::to_string(i), "ui/button_grey",
+                           names[static_cast<size_t>(i)], {0.5f, 0.5f}, {0, y},
+                           {kListWidth - 24, kLanguageButtonHeight - 4}, 18, false);
         Bind(button, menu, [i](FoldoutMenu& m) { m.PressedLanguage(i); });
         menu->languageButtons.emplace_back(ImageOf(button));
     }
@@ -72,7 +83,12 @@ engine::Button* ToggleRow(engine::Transform* parent, const std::string& name, co
     engine::RectTransform* row =
         UF::Rect(parent, name + "Row", {0.5f, 1}, {0, y}, {kPanelWidth - 30, kRowHeight - 8});
     UF::MakeImage(row->transform(), name + "Icon", icon, {0, 0.5f}, {36, 0}, {52, 52});
-    UF::MakeLabel(row->transform(), name + "Caption", caption, {0, 0.5f}, {120, 0}, {120, 40}, 22);
+    UF::LabelStyle style;
+    style.fontSize = 22;
+    style.localise = true;
+    // One line: a long word shrinks to fit rather than breaking in two.
+    UF::MakeLabel(row->transform(), name + "Caption", caption, {0, 0.5f}, {120, 0}, {120, 40}, style)->wrap =
+        false;
     return UF::MakeButton(row->transform(), name + "Button", "ui/toggle_on", "", {1, 0.5f}, {-46, 0},
                           {80, 44});
 }
@@ -102,7 +118,7 @@ void BuildPanel(engine::Transform* ui, FoldoutMenu* menu) {
 
     engine::Button* language =
         UF::MakeButton(rows, "LanguageButton", "ui/button_blue", "English", {0.5f, 1},
-                       {0, -20 - kRowHeight * 2.5f}, {kPanelWidth - 40, kRowHeight - 12}, 22);
+                       {0, -20 - kRowHeight * 2.5f}, {kPanelWidth - 40, kRowHeight - 12}, 22, false);
     Bind(language, menu, [](FoldoutMenu& m) { m.PressedLanguageFoldout(); });
     if (auto* label = language->transform()->Find("Label"))
         if (auto* text = label->gameObject()->GetComponent<engine::Text>())
@@ -135,6 +151,7 @@ FoldoutMenu* FoldoutMenuBuilder::Build(engine::Transform* uiSpace) {
     root->SetActive(false);
     auto* menu = root->AddComponent<FoldoutMenu>();
     SetSprites(menu);
+    menu->languageTexts = OwnLanguageNames();
     engine::Transform* ui = canvas->transform();
     engine::Button* gear =
         UF::MakeButton(ui, "SettingsButton", "ui/button_round", "", {1, 1}, {-50, -150}, {72, 72});

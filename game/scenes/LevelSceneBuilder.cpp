@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/localisation/Localization.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -509,12 +510,14 @@ void BuildTopBar(Transform* ui, GameController* game) {
     UF::LabelStyle perSec = rate;
     perSec.fontSize = 15;
     perSec.outline = false;
+    perSec.localise = true;
     UF::MakeLabel(ui, "PerSecCaption", "/ sec", {0, 1}, {200, -80}, {60, 22}, perSec);
 
     // Level: the experience bar with a caption, and the digit badge ringed by its fill.
     UF::LabelStyle caption;
     caption.fontSize = 16;
     caption.alignment = Text::Alignment::MiddleLeft;
+    caption.localise = true;
     UF::MakeLabel(ui, "LevelCaption", "LEVEL", {1, 1}, {-176, -24}, {120, 22}, caption);
     Slider* bar = UF::MakeSlider(ui, "LevelBar", {1, 1}, {-166, -50}, {150, 20}, 0);
     bar->draggable = false;
@@ -567,6 +570,7 @@ GameObject* BuildBuyButton(Transform* ui, GameController* game) {
     game->currentBuyDragon = picture;
     UF::LabelStyle title;
     title.fontSize = 28;
+    title.localise = true;
     UF::MakeLabel(t, "BuyCaption", "BUY", {0.5f, 0.5f}, {38, 16}, {120, 34}, title);
     UF::MakeImage(t, "PriceCoin", "icons/coin", {0.5f, 0.5f}, {-6, -18}, {28, 28})->raycastTarget = false;
     UF::LabelStyle price;
@@ -593,6 +597,7 @@ GameObject* BuildSellButton(Transform* ui) {
     AddTrigger(go, {110, 110});
     UF::LabelStyle caption;
     caption.fontSize = 16;
+    caption.localise = true;
     UF::MakeLabel(go->transform(), "SellCaption", "SELL", {0.5f, 0}, {0, 12}, {70, 20}, caption);
     Burst(go->transform(), "SellParticles", "particles/coin", Color::White(), 16, 2.5f, 0.25f);
     return go;
@@ -602,6 +607,7 @@ GameObject* BuildShopButton(Transform* ui) {
     Image* shop = RoundButton(ui, "ShopButton", "icons/shop", Color::Hex(0x4fa3ff), {1, 0}, {-72, 62}, 96);
     UF::LabelStyle caption;
     caption.fontSize = 16;
+    caption.localise = true;
     UF::MakeLabel(shop->transform(), "ShopCaption", "SHOP", {0.5f, 0}, {0, 12}, {70, 20}, caption);
     // Opens once the first piece above level 5 is reached.
     shop->gameObject()->SetActive(false);
@@ -623,6 +629,22 @@ Hud BuildHud(Transform* space, GameController* game) {
 }
 
 // --- popups -------------------------------------------------------------------------------
+
+constexpr const char* kLevelUnlockedTerm = "Level {0} unlocked";
+constexpr const char* kLevelNotLoadedTerm = "The level '{0}' could not be loaded";
+
+// A caption with a value in it: the wording is translated with "{0}" standing for the value,
+// and redone on every change of language for as long as the label lives.
+void ShowFormatted(Text* label, const std::string& term, const std::string& value) {
+    auto show = [label, term, value] {
+        std::string shown = Localization::Translate(term);
+        const size_t at = shown.find("{0}");
+        if (at != std::string::npos) shown.replace(at, 3, value);
+        label->text = shown;
+    };
+    show();
+    Localization::AddLanguageChanged(show, label->Token());
+}
 
 struct PopupFrame {
     GameObject* root;  // the popup's own object (hidden when it wakes)
@@ -651,6 +673,7 @@ PopupFrame BuildPopupFrame(Transform* space, const std::string& name, const std:
     UF::LabelStyle header;
     header.fontSize = 34;
     header.color = Color::Hex(0xfff7d6);
+    header.localise = true;
     UF::MakeLabel(panel->transform(), "Title", title, {0.5f, 1}, {0, -2}, {340, 50}, header);
     return {root, panel->transform()};
 }
@@ -661,7 +684,7 @@ Button* CloseButton(Transform* panel, const std::string& caption) {
 }
 
 GameObject* RewardLine(Transform* panel, const std::string& name, const std::string& icon,
-                       const std::string& text, float y) {
+                       const std::string& text, float y, bool localise = true) {
     RectTransform* line = UF::Rect(panel, name, {0.5f, 0.5f}, {0, y}, {380, 54});
     UF::MakeImage(line->transform(), "LineBack", "ui/bar_bg", {0.5f, 0.5f}, {0, 0}, {380, 54},
                   Color(0.15f, 0.2f, 0.35f, 0.6f));
@@ -669,6 +692,7 @@ GameObject* RewardLine(Transform* panel, const std::string& name, const std::str
     UF::LabelStyle style;
     style.fontSize = 22;
     style.alignment = Text::Alignment::MiddleLeft;
+    style.localise = localise;
     UF::MakeLabel(line->transform(), "Text", text, {0, 0.5f}, {210, 0}, {290, 40}, style);
     return line->gameObject();
 }
@@ -683,7 +707,7 @@ void BuildLevelPopup(Transform* space) {
     UF::MakeImage(panel, "LevelIcon", "icons/levelup", {0.5f, 0.5f}, {0, 120}, {120, 120});
     GameObject* race = RewardLine(panel, "UnlockRaceSpot", "icons/truck", "+1 place on the track", 10);
     GameObject* spot = RewardLine(panel, "UnlockParkingSpot", "board/spot", "+1 parking spot", -52);
-    GameObject* reward = RewardLine(panel, "UnlockCurrencyReward", "icons/coin", "", -52);
+    GameObject* reward = RewardLine(panel, "UnlockCurrencyReward", "icons/coin", "", -52, false);
     UF::LabelStyle value;
     value.fontSize = 24;
     value.alignment = Text::Alignment::MiddleLeft;
@@ -705,11 +729,10 @@ void BuildLevelPopup(Transform* space) {
 }
 
 void BuildUnlockPopup(Transform* space, const LevelConfig& config) {
-    std::string creature = Theme(config) == "fish"        ? "FISH"
-                           : Theme(config) == "dinosaurs" ? "DINOSAUR"
-                                                          : "DRAGON";
-    PopupFrame frame = BuildPopupFrame(space, "UnlockPopup", "NEW " + creature + "!",
-                                       UnlockPopupController::kAnimationId, 11);
+    const std::string title = Theme(config) == "fish"        ? "NEW FISH!"
+                              : Theme(config) == "dinosaurs" ? "NEW DINOSAUR!"
+                                                             : "NEW DRAGON!";
+    PopupFrame frame = BuildPopupFrame(space, "UnlockPopup", title, UnlockPopupController::kAnimationId, 11);
     Transform* panel = frame.panel;
     UF::MakeImage(panel, "Glow", "particles/glow", {0.5f, 0.5f}, {0, 40}, {300, 300},
                   Color::Hex(0xfff1a6, 0.9f))
@@ -721,11 +744,12 @@ void BuildUnlockPopup(Transform* space, const LevelConfig& config) {
     UF::LabelStyle style;
     style.fontSize = 22;
     RectTransform* showcase = UF::Rect(panel, "DragonUnlockShow", {0.5f, 0.5f}, {0, -110}, {380, 40});
-    for (size_t i = 0; i < config.cars.size(); ++i)
-        UF::MakeLabel(showcase->transform(), "Level" + std::to_string(i + 1),
-                      "Level " + std::to_string(i + 1) + " unlocked", {0.5f, 0.5f}, {0, 0}, {360, 36}, style)
-            ->gameObject()
-            ->SetActive(false);
+    for (size_t i = 0; i < config.cars.size(); ++i) {
+        Text* line = UF::MakeLabel(showcase->transform(), "Level" + std::to_string(i + 1), "", {0.5f, 0.5f},
+                                   {0, 0}, {360, 36}, style);
+        ShowFormatted(line, kLevelUnlockedTerm, std::to_string(i + 1));
+        line->gameObject()->SetActive(false);
+    }
     UF::MakeImage(showcase->transform(), "EggShowcase", "icons/egg", {0.5f, 0.5f}, {0, 0}, {40, 40})
         ->gameObject()
         ->SetActive(false);
@@ -785,8 +809,8 @@ void BuildPools(World& world, const GameController& game) {
 void BuildBrokenLevel(World& world, const std::string& sceneName) {
     BuildCamera(world);
     Canvas* canvas = UF::MakeCanvas("Error", 0);
-    UF::MakeLabel(canvas->transform(), "Message", "The level '" + sceneName + "' could not be loaded",
-                  {0.5f, 0.5f}, {0, 0}, {500, 80}, 24);
+    Text* message = UF::MakeLabel(canvas->transform(), "Message", "", {0.5f, 0.5f}, {0, 0}, {500, 80}, 24);
+    ShowFormatted(message, kLevelNotLoadedTerm, sceneName);
 }
 
 }  // namespace

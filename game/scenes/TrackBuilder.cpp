@@ -235,7 +235,10 @@ void BuildVideoTip(Transform* uiSpace) {
     Transform* ui = canvas->transform();
     Image* panel = UF::MakeImage(ui, "Panel", "ui/panel", {0.5f, 0.5f}, {}, {420, 300});
     Animation(panel->gameObject(), "Unlock", TweenAnimationType::Scale, 0.25f)->endValue = {1, 1, 1};
-    UF::MakeLabel(panel->transform(), "Title", "Fill the energy bar?", {0.5f, 1}, {0, -50}, {380, 40}, 26);
+    UF::LabelStyle title;
+    title.fontSize = 26;
+    title.localise = true;
+    UF::MakeLabel(panel->transform(), "Title", "Fill the energy bar?", {0.5f, 1}, {0, -50}, {380, 40}, title);
     Button* video = UF::MakeButton(panel->transform(), "VideoButton", "ui/button_green", "Watch", {0.5f, 0},
                                    {0, 70}, {200, 64});
     Button* close =

@@ -43,6 +43,7 @@ Text* UiFactory::MakeLabel(Transform* parent, const std::string& name, const std
     RectTransform* rt = Rect(parent, name, anchor, position, size);
     auto* label = rt->gameObject()->AddComponent<Text>();
     label->text = text;
+    label->localise = style.localise;
     label->fontSize = style.fontSize;
     label->color = style.color;
     label->alignment = style.alignment;
@@ -65,13 +66,17 @@ Text* UiFactory::MakeLabel(Transform* parent, const std::string& name, const std
 }
 
 Button* UiFactory::MakeButton(Transform* parent, const std::string& name, const std::string& sprite,
-                              const std::string& caption, Vec2 anchor, Vec2 position, Vec2 size,
-                              int fontSize) {
+                              const std::string& caption, Vec2 anchor, Vec2 position, Vec2 size, int fontSize,
+                              bool localiseCaption) {
     Image* img = MakeImage(parent, name, sprite, anchor, position, size);
     auto* button = img->gameObject()->AddComponent<Button>();
-    if (!caption.empty())
+    if (!caption.empty()) {
+        LabelStyle style;
+        style.fontSize = fontSize;
+        style.localise = localiseCaption;
         MakeLabel(img->transform(), "Label", caption, {0.5f, 0.55f}, {0, 0}, {size.x - 16, size.y - 10},
-                  fontSize);
+                  style);
+    }
     return button;
 }
 

@@ -36,6 +36,9 @@ class UiFactory {
         engine::Text::Alignment alignment = engine::Text::Alignment::MiddleCenter;
         bool bold = true;
         bool outline = true;
+        // The text is a localisation term: the label shows its translation and follows
+        // language changes by itself.
+        bool localise = false;
     };
     static engine::Text* MakeLabel(engine::Transform* parent, const std::string& name,
                                    const std::string& text, engine::Vec2 anchor, engine::Vec2 position,
@@ -44,11 +47,12 @@ class UiFactory {
                                    const std::string& text, engine::Vec2 anchor, engine::Vec2 position,
                                    engine::Vec2 size, int fontSize);
 
-    // A sprite button with a caption label as child "Label".
+    // A sprite button with a caption label as child "Label". The caption is a localisation
+    // term unless told otherwise; one with no translation shows as written.
     static engine::Button* MakeButton(engine::Transform* parent, const std::string& name,
                                       const std::string& sprite, const std::string& caption,
                                       engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size,
-                                      int fontSize = 26);
+                                      int fontSize = 26, bool localiseCaption = true);
 
     // A progress bar: background image, a fill image (child "Fill") with a horizontal fill amount.
     static engine::Image* MakeFillBar(engine::Transform* parent, const std::string& name, engine::Vec2 anchor,
