@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/board/RaceFixture.h"
 #include "game/rewards/AdVedioCallBack.h"
 
@@ -84,17 +86,20 @@ TEST_F(AdController, UpgradeVideoRunsItsCallback) {
 
 // Every failed outcome grants nothing and clears both markers.
 TEST_F(AdController, EveryFailureClearsTheMarkersAndGrantsNothing) {
-    using Outcome = void (CM_AdController::*)(bool);
+    // Lambdas rather than member pointers: the sanitizer build misreads calls through the latter.
+    using Outcome = std::function<void(CM_AdController&, bool)>;
     const Outcome outcomes[] = {
-        &CM_AdController::CompletedDoublerVideo, &CM_AdController::CompletedFreeCarVideo,
-        &CM_AdController::CompletedBuyFreeCarVideo, &CM_AdController::CompletedEggVideo,
-        &CM_AdController::CompletedUpgradeCarVideo};
+        [](CM_AdController& a, bool ok) { a.CompletedDoublerVideo(ok); },
+        [](CM_AdController& a, bool ok) { a.CompletedFreeCarVideo(ok); },
+        [](CM_AdController& a, bool ok) { a.CompletedBuyFreeCarVideo(ok); },
+        [](CM_AdController& a, bool ok) { a.CompletedEggVideo(ok); },
+        [](CM_AdController& a, bool ok) { a.CompletedUpgradeCarVideo(ok); }};
     int pieces = f.board->GetCarCount();
     Value pending = f.game->CurrencyToAdd();
-    for (Outcome outcome : outcomes) {
+    for (const Outcome& outcome : outcomes) {
         ads->justShownAd = ads->justWatchedVideo = true;
         ads->CanGetFreeCar(true);
-        (ads->*outcome)(false);
+        outcome(*ads, false);
         EXPECT_FALSE(ads->justShownAd);
         EXPECT_FALSE(ads->justWatchedVideo);
         EXPECT_TRUE(ads->CanGetFreeCar());
