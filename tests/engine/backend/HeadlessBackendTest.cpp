@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -105,7 +106,9 @@ TEST_F(HeadlessScreenshotTest, ScreenshotWithoutAWindowDrawsTheScene) {
     AddSprite("red", "test/red", {0, 0, 0});
     backend.StepFrames(3);
     EXPECT_EQ(render().framesPresented(), 0);  // nothing is drawn unless asked
-    std::string path = (std::filesystem::temp_directory_path() / "md_headless_shot.png").string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("md_headless_shot_" + std::to_string(::getpid()) + ".png"))
+            .string();
     ASSERT_TRUE(backend.Screenshot(path));
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_NE(shot, nullptr);

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -62,7 +63,9 @@ TEST_F(RenderSystemTest, ScreenshotShowsSpritesWhereTheCameraSeesThem) {
     SpriteRenderer* tinted = AddSprite("tinted", "other/white", {0, -2, 0});
     tinted->color = Color::Hex(0x808000);
 
-    std::string path = (std::filesystem::temp_directory_path() / "md_render_shot.png").string();
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("md_render_shot_" + std::to_string(::getpid()) + ".png"))
+            .string();
     ASSERT_TRUE(render().Screenshot(path));
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_NE(shot, nullptr);

@@ -1,9 +1,11 @@
 #pragma once
 #include <SDL.h>
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -18,9 +20,10 @@ class TinyAtlas {
     static constexpr int kSpritePixels = 20;
 
     TinyAtlas() {
+        // Unique across the test processes ctest runs side by side.
+        std::random_device random;
         dir_ = std::filesystem::temp_directory_path() /
-               ("md_atlas_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + "_" +
-                std::to_string(SDL_GetTicks()));
+               ("md_atlas_" + std::to_string(::getpid()) + "_" + std::to_string(random()));
         std::filesystem::create_directories(dir_);
         WriteImage();
         WriteIndex();

@@ -26,7 +26,7 @@ class OrvaneSDKTest : public SdkTest {
     void SetUp() override {
         SdkTest::SetUp();
         folder = std::filesystem::temp_directory_path() /
-                 ("md-sdk-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ("md-sdk-" + std::to_string(::getpid()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
