@@ -3,8 +3,6 @@
 set -euo pipefail
 
 E2E_DIR=$(mktemp -d)
-E2E_DISPLAY_NUM=$(( 90 + RANDOM % 500 ))
-export DISPLAY=":$E2E_DISPLAY_NUM"
 export SDL_AUDIODRIVER=dummy
 unset SDL_VIDEODRIVER
 
@@ -28,8 +26,14 @@ e2e_report_failure() {
 trap e2e_report_failure EXIT
 
 e2e_start() {
-    Xvfb "$DISPLAY" -screen 0 1024x1024x24 -nolisten tcp >"$E2E_DIR/xvfb.log" 2>&1 &
+    # Xvfb picks a free display itself and writes its number to the given descriptor.
+    Xvfb -displayfd 9 -screen 0 1024x1024x24 -nolisten tcp 9>"$E2E_DIR/display" >"$E2E_DIR/xvfb.log" 2>&1 &
     E2E_XVFB_PID=$!
+    for _ in $(seq 100); do [ -s "$E2E_DIR/display" ] && break; sleep 0.1; done
+    if [ ! -s "$E2E_DIR/display" ]; then
+        echo "Xvfb did not start"; cat "$E2E_DIR/xvfb.log"; exit 1
+    fi
+    export DISPLAY=":$(tr -d '[:space:]' <"$E2E_DIR/display")"
     for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
     mkfifo "$E2E_DIR/in"
     "$@" --driver --data-dir "$E2E_DIR/data" <"$E2E_DIR/in" >"$E2E_DIR/out" 2>"$E2E_DIR/err" &
