@@ -6,8 +6,13 @@ source "$(dirname "$0")/x11_session.sh"
 GAME=$1
 e2e_start "$GAME" --showcase --window 540x960
 
-e2e_click 470 36   # "Next"
-before=$(e2e_command "dump")
+# "Next"; a click that lands before the first frames have run is tried again.
+for _ in 1 2 3 4 5; do
+    e2e_click 470 36
+    before=$(e2e_command "dump")
+    e2e_json "$before" "any(p['name'] == 'Creature' for p in d['state']['draggables'])" | grep -q True && break
+    sleep 0.5
+done
 e2e_mouse_drag 340 830 440 790
 after=$(e2e_command "dump")
 shot=$(e2e_command "screenshot $E2E_DIR/showcase.png")
