@@ -7,11 +7,18 @@ GAME=$1
 e2e_start "$GAME" --showcase --window 540x960
 
 # "Next"; a click that lands before the first frames have run is tried again.
-for _ in 1 2 3 4 5; do
+turned=no
+for _ in 1 2 3; do
     e2e_click 470 36
-    before=$(e2e_command "dump")
-    e2e_json "$before" "any(p['name'] == 'Creature' for p in d['state']['draggables'])" | grep -q True && break
-    sleep 0.5
+    for _ in $(seq 12); do
+        before=$(e2e_command "dump")
+        if e2e_json "$before" "any(p['name'] == 'Creature' for p in d['state']['draggables'])" | grep -q True; then
+            turned=yes
+            break
+        fi
+        sleep 0.25
+    done
+    [ "$turned" = yes ] && break
 done
 e2e_mouse_drag 340 830 440 790
 after=$(e2e_command "dump")
