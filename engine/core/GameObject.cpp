@@ -9,16 +9,28 @@ GameObject::GameObject(std::string name, int sceneHandle)
 
 GameObject::~GameObject() = default;
 
+namespace {
+// Bumped by every change that can alter whether an object is active in the
+// hierarchy (activation, re-parenting), so the per-object answer can be kept
+// between changes: the frame asks it for every component.
+uint64_t g_hierarchyVersion = 1;
+}  // namespace
+
+void GameObject::HierarchyChanged() { ++g_hierarchyVersion; }
+
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject()->active_) return false;
-    return true;
+    if (activeCacheVersion_ == g_hierarchyVersion) return activeCache_;
+    bool active = active_ && (!transform_.parent() || transform_.parent()->gameObject()->activeInHierarchy());
+    activeCache_ = active;
+    activeCacheVersion_ = g_hierarchyVersion;
+    return active;
 }
 
 void GameObject::SetActive(bool value) {
     if (active_ == value) return;
     bool before = activeInHierarchy();
     active_ = value;
+    HierarchyChanged();
     bool after = activeInHierarchy();
     if (before != after) PropagateActivation(after);
 }
@@ -47,6 +59,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ForgetLookups();
     World::Current().OnComponentAttached(raw);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -42,12 +44,25 @@ public:
         return raw;
     }
 
+    // Remembered per type until the object's components change: the frame asks the
+    // same questions of the same objects many times, and most answers are "none".
     template <class T>
     T* GetComponent() const {
+        const void* key = typeid(T).name();
+        for (const auto& [type, found] : lookups_)
+            if (type == key) return static_cast<T*>(found);
+        T* result = nullptr;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued_) {
+                result = t;
+                break;
+            }
+        lookups_.emplace_back(key, static_cast<void*>(result));
+        return result;
     }
+    // Called whenever a component is added, queued for destruction or removed.
+    void ForgetLookups() { lookups_.clear(); }
+
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -84,6 +99,9 @@ public:
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
+    // Any activation or re-parenting anywhere; forgets every cached activeInHierarchy.
+    static void HierarchyChanged();
+
 private:
     friend class World;
     friend class Component;
@@ -100,10 +118,13 @@ private:
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_ = true;
+    mutable bool activeCache_ = true;
+    mutable uint64_t activeCacheVersion_ = 0;
     bool destroyQueued_ = false;
     int sceneHandle_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<std::pair<const void*, void*>> lookups_;
 };
 
 template <class T>

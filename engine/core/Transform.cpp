@@ -1,5 +1,7 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/GameObject.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -60,6 +62,7 @@ Vec3 Transform::lossyScale() const {
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
+    GameObject::HierarchyChanged();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
@@ -72,6 +75,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec3 worldEuler = eulerAngles();
     Vec3 worldScale = lossyScale();
     DetachFromParent();
+    GameObject::HierarchyChanged();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
     if (worldPositionStays) {

@@ -109,6 +109,7 @@ void World::Destroy(GameObject* object, float delaySeconds) {
 void World::Destroy(Component* component) {
     if (!component || component->destroyQueued_) return;
     component->destroyQueued_ = true;
+    if (GameObject* go = component->gameObject()) go->ForgetLookups();
     componentDestroyQueue_.push_back(component);
 }
 
@@ -161,6 +162,7 @@ World::BuildScope::~BuildScope() {
 
 void World::OnComponentAttached(Component* c) {
     components_.push_back(c);
+    unstarted_.push_back(c);
     if (buildDepth_ > 0) {
         pendingWakes_.emplace_back(c);
         return;
@@ -201,15 +203,17 @@ void World::Disable(Component* c) {
 }
 
 void World::RunStarts() {
-    for (int pass = 0; pass < kMaxStartPasses; ++pass) {
+    // Only components that have not started are looked at; most frames have none.
+    for (int pass = 0; pass < kMaxStartPasses && !unstarted_.empty(); ++pass) {
         bool any = false;
-        for (size_t i = 0; i < components_.size(); ++i) {
-            Component* c = components_[i];
+        for (size_t i = 0; i < unstarted_.size(); ++i) {
+            Component* c = unstarted_[i];
             if (!c || c->started_ || c->destroyQueued_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             any = true;
             Guard(c, "Start", [c] { c->Start(); });
         }
+        std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
         if (!any) return;
     }
 }
@@ -266,9 +270,11 @@ void World::FlushDestroyed() {
             scheduler_.StopAllOwnedBy(c);
             invoker_.CancelAll(c);
             std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+            std::replace(unstarted_.begin(), unstarted_.end(), c, static_cast<Component*>(nullptr));
             auto& list = go->components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                        list.end());
+            go->ForgetLookups();
         }
         auto objs = std::move(destroyQueue_);
         destroyQueue_.clear();
@@ -303,6 +309,7 @@ void World::DestroyNow(GameObject* object) {
         for (auto& c : go->components_) {
             c->MarkDead();
             std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
+            std::replace(unstarted_.begin(), unstarted_.end(), c.get(), static_cast<Component*>(nullptr));
         }
         go->MarkDead();
         std::replace(objects_.begin(), objects_.end(), go, static_cast<GameObject*>(nullptr));

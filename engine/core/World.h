@@ -165,6 +165,7 @@ private:
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
     std::vector<GameObject*> objects_;            // creation order; owned
     std::vector<Component*> components_;          // creation order
+    std::vector<Component*> unstarted_;           // creation order; not yet started
     std::vector<Ref<Component>> pendingWakes_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
