@@ -1,0 +1,35 @@
+#include "tests/support/ReturningPlayer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Settings.h"
+#include "game/economy/GameController.h"
+#include "game/scenes/LevelSceneBuilder.h"
+
+ReturningPlayer::ReturningPlayer(const std::string& scene) : previousData_(engine::Application::persistentDataPath()) {
+    engine::Settings::Save();
+    engine::Application::SetPersistentDataPath(dir_.path().string());
+    engine::Settings::Open(dir_.path().string());
+    engine::World world;
+    LevelSceneBuilder::Register(world);
+    if (!world.scenes().LoadSceneImmediate(scene)) {
+        ADD_FAILURE() << "scene " << scene << " did not load";
+        return;
+    }
+    world.Step(1.0f / 30.0f);
+    GameController* game = GameController::Instance();
+    if (!game) {
+        ADD_FAILURE() << "scene " << scene << " has no game controller";
+        return;
+    }
+    game->WatchedTutorial(1);
+    world.SendApplicationQuit();
+    engine::Settings::Save();
+}
+
+ReturningPlayer::~ReturningPlayer() {
+    engine::Application::SetPersistentDataPath(previousData_);
+    engine::Settings::Open(previousData_);
+}
