@@ -19,7 +19,9 @@
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
 #include "game/board/RaceController.h"
+#include "game/board/RefusalLine.h"
 #include "game/board/TrackLimitIndicator.h"
+#include "game/board/TutorialController.h"
 #include "game/economy/GameController.h"
 #include "game/ui/InformationPopupController.h"
 
@@ -51,15 +53,11 @@ ParkingController* Board() {
     return ParkingController::Instance();
 }
 
-// The refusal lines of a sale, by the settings menu's language index (0 English, 1 and 2 Chinese).
-const char* CantSellText(bool tutorialRunning, int languageIndex) {
-    static const char* const kRightNow[] = {"Can't sell Fish right now", "现在不能出售你的鱼",
-                                            "現在不能出售妳的魚"};
-    static const char* const kLast[] = {"Can't sell your last Fish", "不能卖掉你最后的鱼",
-                                        "不能賣掉妳最後的魚"};
-    if (languageIndex < 0 || languageIndex > 2) return nullptr;
-    return tutorialRunning ? kRightNow[languageIndex] : kLast[languageIndex];
-}
+// The refusal lines of a sale, by the settings menu's language index.
+constexpr RefusalLine::Lines kCantSellRightNow = {"Can't sell Fish right now", "现在不能出售你的鱼",
+                                                  "現在不能出售妳的魚"};
+constexpr RefusalLine::Lines kCantSellLast = {"Can't sell your last Fish", "不能卖掉你最后的鱼",
+                                              "不能賣掉妳最後的魚"};
 }  // namespace
 
 // --- properties ----------------------------------------------------------------------
@@ -301,8 +299,7 @@ void Car::CheckSell() {
     }
     if (!other->CompareTag("SellButton")) return;
     ParkingController* board = Board();
-    // The tutorial also refuses sales while it runs; it is not built yet.
-    if (board && board->GetCarCount() >= 2)
+    if (board && board->GetCarCount() >= 2 && !TutorialController::Running())
         Sell();
     else
         RefuseSale();
@@ -334,12 +331,7 @@ void Car::Sell() {
 }
 
 void Car::RefuseSale() {
-    InformationPopupController* toast = InformationPopupController::Instance();
-    if (!toast) return;
-    toast->ShowNotification("");
-    // The tutorial's own refusal ("right now") needs the tutorial, which is not built yet.
-    if (const char* text = CantSellText(false, languageIndex ? languageIndex() : 0))
-        toast->CantSellText(text);
+    RefusalLine::Show(TutorialController::Running() ? kCantSellRightNow : kCantSellLast);
 }
 
 // --- dropping ----------------------------------------------------------------------------
@@ -372,7 +364,10 @@ void Car::HandleDropOnCollision() {
 }
 
 void Car::DropOnSpot(ParkingSpot* temp) {
-    // During the tutorial's merge stage only the piece on spot 1 may be dropped; not built yet.
+    // The guidance's merge is spot 1 onto spot 0, never the other way.
+    if (TutorialController::RefuseIf(TutorialController::RunningStage() == TutorialStage::Merge &&
+                                     CurrParkingSpotId() != 1))
+        return;
     engine::Audio::Play("sfx_button", engine::Random::Range(0.5f, 1.0f));
     if (!temp->IsTaken()) {
         MoveToFreeSpot(temp);
@@ -383,6 +378,7 @@ void Car::DropOnSpot(ParkingSpot* temp) {
 }
 
 void Car::MoveToFreeSpot(ParkingSpot* temp) {
+    if (TutorialController::RefuseIf(TutorialController::RunningStage() != TutorialStage::Free)) return;
     SetSelecet(false);
     if (ParkingSpot* own = CurrParkingSpot()) own->Release(this);
     temp->Claim(this);

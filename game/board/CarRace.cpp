@@ -25,6 +25,7 @@
 #include "game/board/ParkingSpot.h"
 #include "game/board/RaceController.h"
 #include "game/board/TrackLimitIndicator.h"
+#include "game/board/TutorialController.h"
 #include "game/economy/GameController.h"
 #include "game/rewards/CM_AdController.h"
 
@@ -150,7 +151,13 @@ void Car::SetTrailTime(float seconds) {
 // --- sending off ---------------------------------------------------------------------------------
 
 void Car::HandleRaceStart(bool _fromLoad) {
-    // The tutorial's stage check ("Please complete the tutorial") joins here with the tutorial.
+    if (TutorialController::Running() && TutorialController::RunningStage() != TutorialStage::Race) {
+        if (currentDragModel)
+            if (auto* animator = currentDragModel->GetComponent<engine::Animator>())
+                animator->SetTrigger("Recall");
+        TutorialController::RefuseIf(true);
+        return;
+    }
     GameController* game = Game();
     if (game) {
         addedCurrencyPerLap_ = game->GetIncomePerLap(carLevel);

@@ -1,9 +1,17 @@
 // The recall control of a spot whose piece is racing.
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/board/Car.h"
 #include "game/board/ParkingSpot.h"
+#include "game/board/RefusalLine.h"
+#include "game/board/TutorialController.h"
+
+namespace {
+constexpr RefusalLine::Lines kWaitForTheFinish = {"Wait for the fish to finish", "请等待鱼到达终点",
+                                                  "請等待魚到達終點"};
+}  // namespace
 
 void ParkingSpot::ShowRecallCanvas() {
     canRecall = true;
@@ -22,7 +30,11 @@ void ParkingSpot::HideRecallCanvas() {
 
 void ParkingSpot::RecallCar() {
     if (!canRecall) return;
-    // The tutorial's refusal ("Wait for the fish to finish") joins here with the tutorial.
+    if (TutorialController::Running() && TutorialController::RunningStage() != TutorialStage::Recall) {
+        engine::Log::Info("Wait for the dragon to finish");
+        RefusalLine::Show(kWaitForTheFinish);
+        return;
+    }
     HideRecallCanvas();
     if (Car* car = CurrCar()) car->Recall();
 }

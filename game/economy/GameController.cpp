@@ -22,6 +22,7 @@
 #include "game/board/ParkingSpot.h"
 #include "game/board/RaceController.h"
 #include "game/board/TrackLimitIndicator.h"
+#include "game/board/TutorialController.h"
 #include "game/economy/LevelPopupController.h"
 #include "game/economy/UnlockPopupController.h"
 #include "game/persistence/DataController.h"
@@ -244,8 +245,9 @@ int GameController::BuyableCarLevel() const {
 }
 
 void GameController::BuyButtonPressed() {
-    // While the tutorial runs past its first stage it answers "Please complete the tutorial";
-    // the tutorial is not built yet.
+    if (TutorialController::RefuseIf(TutorialController::Running() &&
+                                     TutorialController::RunningStage() != TutorialStage::Buy))
+        return;
     ParkingController* board = ParkingController::Instance();
     if (!board || !board->GetFirstAvailableSpot()) {
         ShowNoSpace();
@@ -404,7 +406,8 @@ Value GameController::GetIncomePerLap(int _carLevel) const {
     float power = std::pow(2.0f, static_cast<float>(_carLevel));
     Value income = carIncome * FloatToValue(power);
     TrackLimitIndicator* indicator = TrackLimitIndicator::Instance();
-    if (indicator && indicator->FullTrack()) income = income * FloatToValue(1 + earningsPercentageIncrease / 100);
+    if (indicator && indicator->FullTrack())
+        income = income * FloatToValue(1 + earningsPercentageIncrease / 100);
     return income;
 }
 

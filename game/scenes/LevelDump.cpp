@@ -8,6 +8,7 @@
 #include "game/board/Car.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
+#include "game/board/TutorialController.h"
 #include "game/economy/GameController.h"
 #include "game/economy/LevelPopupController.h"
 #include "game/economy/UnlockPopupController.h"
@@ -89,11 +90,22 @@ Json LevelDump::Toast() {
     return j;
 }
 
+Json LevelDump::Tutorial() {
+    TutorialController* tutorial = TutorialController::Instance();
+    if (!tutorial) return nullptr;
+    Json j;
+    j["active"] = TutorialController::Running();
+    j["TutStage"] = TutorialController::StageName(tutorial->TutStage());
+    j["hint"] = tutorial->ShownHint();
+    return j;
+}
+
 std::vector<std::pair<std::string, LevelDump::Section>> LevelDump::Sections() {
     return {{"economy", &LevelDump::Economy},
             {"spots", &LevelDump::Spots},
             {"popups", &LevelDump::Popups},
-            {"toast", &LevelDump::Toast}};
+            {"toast", &LevelDump::Toast},
+            {"tutorial", &LevelDump::Tutorial}};
 }
 
 std::optional<Vec2> LevelDump::SpotPoint(const std::string& argument) {

@@ -29,7 +29,12 @@ class LevelDump {
     // The toast's lines and whether it is showing.
     static Json Toast();
 
-    // ("economy", Economy), ("spots", Spots), ("popups", Popups), ("toast", Toast).
+    // The first-run guidance: active, TutStage ("Buy" ... "Free") and the hint on screen
+    // ("buy", "merge", "race", "recall" or "").
+    static Json Tutorial();
+
+    // ("economy", Economy), ("spots", Spots), ("popups", Popups), ("toast", Toast),
+    // ("tutorial", Tutorial).
     static std::vector<std::pair<std::string, Section>> Sections();
     // "spot" (spot:N), "sell", "track" (the race start marker), "BuyButton".
     static std::vector<std::pair<std::string, Resolver>> Targets();

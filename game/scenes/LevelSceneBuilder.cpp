@@ -37,6 +37,7 @@
 #include "game/scenes/CarSkin.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/TrackBuilder.h"
+#include "game/scenes/TutorialBuilder.h"
 #include "game/scenes/UiFactory.h"
 #include "game/ui/InformationPopupController.h"
 
@@ -833,14 +834,15 @@ void LevelSceneBuilder::Build(World& world, const std::string& sceneName) {
     BuildTrack(world, layout.track);
 
     GameController* game = BuildController(world, *config, layout.board);
-    BuildBoard(world, layout);
+    ParkingController* board = BuildBoard(world, layout);
     TrackObjects markers = BuildRaceMarkers(world, layout.track);
     game->raceStartObject = markers.startMarker;
     game->crossFinish = markers.crossFinish;
 
     Transform* space = UiSpace(world);
     BuildHud(space, game);
-    TrackBuilder::Build(world, sceneName, space, game);
+    TrackBuilder::Build(world, sceneName, space, game, board);
+    TutorialBuilder::Build(space, game);
     BuildLevelPopup(space);
     BuildUnlockPopup(space, *config);
     BuildToast(space, layout.toastScale);

@@ -255,8 +255,9 @@ void BuildVideoTip(Transform* uiSpace) {
     });
 }
 
-void BuildRecallControls(GameController* game) {
-    ParkingController* board = ParkingController::Instance();
+// The board is the one built with this scene: its controller has not woken yet, so it is not
+// the Instance.
+void BuildRecallControls(GameController* game, ParkingController* board) {
     if (!board) return;
     (void)game;
     for (const auto& spot : board->parkingSpots) {
@@ -372,7 +373,7 @@ bool TrackBuilder::LoadLayout(const std::string& path, TrackLayoutData& out, std
 }
 
 TrackBuilder::Parts TrackBuilder::Build(World& world, const std::string& sceneName, Transform* uiSpace,
-                                        GameController* game) {
+                                        GameController* game, ParkingController* board) {
     (void)world;
     TrackLayoutData layout = DefaultLayout();
     std::string file = "layout/track_" + sceneName + ".json";
@@ -398,6 +399,6 @@ TrackBuilder::Parts TrackBuilder::Build(World& world, const std::string& sceneNa
         BuildHypermodeHud(uiSpace, game);
         BuildVideoTip(uiSpace);
     }
-    BuildRecallControls(game);
+    BuildRecallControls(game, board);
     return parts;
 }

@@ -455,6 +455,22 @@ void truck(Canvas& c) {
     c.newPath();
 }
 
+// A pointing hand, fingertip at (40, 6): the guidance taps and drags with it.
+void hand(Canvas& c) {
+    const Color skin = Color::hex(0xffd7b0);
+    c.newPath();
+    c.roundRect(31, 6, 19, 54, 9.5);
+    c.roundRect(24, 44, 50, 42, 15);
+    for (double x : {50.0, 61.0}) c.roundRect(x, 38, 13, 26, 6.5);
+    c.ellipse(22, 60, 9, 14);
+    c.blob(skin, kLine);
+    c.newPath();
+    c.roundRect(29, 82, 40, 14, 4);
+    c.blob(Color::hex(0x4fa3ff), kLine);
+    c.newPath();
+    c.sheen(38, 18, 4, 8, 0.55);
+}
+
 }  // namespace
 
 void IconArt::addAll(std::vector<SpriteImage>& out) {
@@ -482,6 +498,7 @@ void IconArt::addAll(std::vector<SpriteImage>& out) {
         {"wheel", wheel},
         {"challenge", challenge},
         {"truck", truck},
+        {"hand", hand},
     };
     for (const auto& [name, paint] : icons) out.push_back({std::string("icons/") + name, icon(paint), 200});
 }
