@@ -6,6 +6,7 @@
 #include "game/board/ParkingSpot.h"
 #include "game/board/RaceController.h"
 #include "tests/game/lifecycle/LifecycleFixture.h"
+#include "tests/support/ReturningPlayer.h"
 
 // A restart brings back what the board looked like: pieces on the track drive again, wrapped
 // pieces are wrapped again, and plain ones stay plain.
@@ -17,12 +18,13 @@ class RestartedBoard : public LifecycleFixture {
     void Restart() {
         world->SendApplicationFocus(false);
         QuitGame();
-        engine::Settings::Open(dir.path().string());
+        engine::Settings::Open(engine::Application::persistentDataPath());
         StartGame();
     }
 };
 
 TEST_F(RestartedBoard, RacingPiecesDriveAgainAndWrappedPiecesAreWrappedAgain) {
+    ReturningPlayer player("Main");
     StartGame();
     GameController* game = GameController::Instance();
     game->CurrCurrency(GameDataHost::Value(5000));

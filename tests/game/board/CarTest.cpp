@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/localisation/Localization.h"
 #include "game/board/BoardFixture.h"
 
 using Quarrystone::Ferrowind::Value;
@@ -196,12 +197,17 @@ TEST_F(CarDrop, PieceOnItsWayOutCannotBeParkedAgain) {
 TEST(CarSale, LastPieceIsNotSoldInEveryLanguage) {
     struct Case {
         int language;
+        const char* code;
         const char* text;
     };
-    for (Case c : {Case{0, "Can't sell your last Fish"}, Case{1, "不能卖掉你最后的鱼"},
-                   Case{2, "不能賣掉妳最後的魚"}, Case{5, " "}}) {
+    engine::Localization::LoadTables(MD_SOURCE_DIR "/assets/localization");
+    // Languages without a line of the board's own read the localisation table's.
+    for (Case c :
+         {Case{0, "en", "Can't sell your last Fish"}, Case{1, "zh-CH", "不能卖掉你最后的鱼"},
+          Case{2, "zh-TW", "不能賣掉妳最後的魚"}, Case{5, "it", "Non puoi vendere il tuo ultimo pesce"}}) {
         BoardFixture f;
         f.Step();
+        engine::Localization::SetLanguageCode(c.code);
         Car::languageIndex = [&] { return c.language; };
         Car* last = f.Place(2);
         last->IsRacing(false);
@@ -213,6 +219,7 @@ TEST(CarSale, LastPieceIsNotSoldInEveryLanguage) {
         f.StepSeconds(0.2f);
         EXPECT_EQ(f.board->GetCarCount(), 1);
     }
+    engine::Localization::Reset();
 }
 
 TEST(CarSale, RacingPieceCountsTowardTheLastPiece) {

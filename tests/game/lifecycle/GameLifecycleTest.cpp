@@ -10,6 +10,7 @@
 #include "game/board/ParkingSpot.h"
 #include "game/economy/GameData.h"
 #include "tests/game/lifecycle/LifecycleFixture.h"
+#include "tests/support/ReturningPlayer.h"
 
 using Quarrystone::Ferrowind::Value;
 
@@ -154,6 +155,7 @@ TEST_F(GameLifecycle, TheStartUpGiftIsFourWrappedPiecesOnAFreshSecondLevelOnly) 
 }
 
 TEST_F(GameLifecycle, GiftBoxOneWaitsForLevelThreeAndRestartsAfterItsReward) {
+    ReturningPlayer player("Main");  // the box also waits for the tutorial
     StartGame("Main");
     GameController* game = GameController::Instance();
     auto* box = world->Create("Box1");

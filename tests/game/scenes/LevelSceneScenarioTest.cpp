@@ -1,85 +1,34 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/backend/HeadlessBackend.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "engine/render/Resources.h"
-#include "game/board/Car.h"
-#include "game/board/ParkingController.h"
-#include "game/board/ParkingSpot.h"
-#include "game/economy/GameController.h"
 #include "game/economy/LevelConfigLoader.h"
-#include "game/scenes/LevelDump.h"
-#include "game/scenes/LevelSceneBuilder.h"
 #include "game/ui/InformationPopupController.h"
+#include "tests/game/scenes/LevelSceneHarness.h"
+#include "tests/support/ReturningPlayer.h"
 
-// A level scene exactly as the game builds it, driven by pointer events at logical screen points
-// through the headless backend, as a player (or the driver) would.
-class LevelScene : public ::testing::TestWithParam<const char*> {
+class LevelScene : public ::testing::TestWithParam<const char*>, protected LevelSceneHarness {
   protected:
-    void SetUp() override {
-        engine::Resources::Clear();
-        engine::Resources::SetAssetRoots({MD_BINARY_DIR "/generated", MD_SOURCE_DIR "/assets"});
-        hook_ = engine::Log::AddHook([this](const engine::LogLine& line) {
-            if (line.text.rfind("Resources:", 0) == 0 && line.level != engine::LogLevel::Info)
-                problems_.push_back(line.text);
-        });
-        ASSERT_TRUE(engine::Resources::LoadAtlases(MD_BINARY_DIR "/generated/art"));
-        world.time().targetFrameRate = 30;
-        LevelSceneBuilder::Register(world);
-        ASSERT_TRUE(world.scenes().LoadSceneImmediate(GetParam()));
-        backend.StepFrames(10);
-        game = GameController::Instance();
-        board = ParkingController::Instance();
-        ASSERT_NE(game, nullptr);
-        ASSERT_NE(board, nullptr);
-    }
-    void TearDown() override { engine::Log::RemoveHook(hook_); }
-
-    engine::Vec2 Target(const std::string& name) {
-        for (auto& [prefix, resolve] : LevelDump::Targets()) {
-            if (name == prefix) return resolve("").value();
-            if (name.rfind(prefix + ":", 0) == 0) return resolve(name.substr(prefix.size() + 1)).value();
-        }
-        ADD_FAILURE() << "no target " << name;
-        return {};
-    }
-    void Tap(const std::string& name) {
-        engine::Vec2 at = Target(name);
-        backend.PointerDown(at);
-        backend.StepFrames(1);
-        backend.PointerUp(at);
-        backend.StepFrames(1);
-    }
-    void Drag(const std::string& from, const std::string& to) {
-        engine::Vec2 a = Target(from), b = Target(to);
-        backend.PointerDown(a);
-        backend.StepFrames(1);
-        for (int i = 1; i <= 8; ++i) {
-            backend.PointerMove(engine::Lerp(a, b, i / 8.0f));
-            backend.StepFrames(1);
-        }
-        backend.StepFrames(2);
-        backend.PointerUp(b);
-        backend.StepFrames(1);
-    }
-    int CarsOnBoard() const { return board->GetCarCount(); }
-    Car* CarOn(int spot) const { return board->GetParkingSpotById(spot)->CurrCar(); }
-
-    engine::World world;
-    engine::HeadlessBackend backend{world};
-    GameController* game = nullptr;
-    ParkingController* board = nullptr;
-    std::vector<std::string> problems_;
-    int hook_ = 0;
+    void SetUp() override { Load(GetParam()); }
+    void TearDown() override { Unload(); }
 };
 
 // The second level hands out free pieces on a first visit, so play is checked on the first.
 class LevelScenePlay : public LevelScene {};
+
+// Later play on the first level: the save of a player who has watched the tutorial.
+class ReturningPlayerPlay : public LevelScene {
+  protected:
+    void SetUp() override {
+        UseGameAssets();
+        player_.emplace(GetParam());
+        LevelScene::SetUp();
+    }
+    std::optional<ReturningPlayer> player_;
+};
 
 TEST_P(LevelScene, StartsWithFourOfAtLeastTwentyFourSpotsVisible) {
     LevelDump::Json spots = LevelDump::Spots();
@@ -108,7 +57,7 @@ TEST_P(LevelScenePlay, TwoBoughtPiecesMergeIntoOneLevelOnePieceWithOneExperience
     EXPECT_EQ(CarOn(0)->GetCarSprite(), game->GetIsoSprite(1));
 }
 
-TEST_P(LevelScenePlay, DropOnTheSellButtonSellsForHalfTheShopPrice) {
+TEST_P(ReturningPlayerPlay, DropOnTheSellButtonSellsForHalfTheShopPrice) {
     Tap("BuyButton");
     Tap("BuyButton");
     backend.StepSeconds(3);  // the purchases are counted out of the balance
@@ -122,7 +71,7 @@ TEST_P(LevelScenePlay, DropOnTheSellButtonSellsForHalfTheShopPrice) {
     EXPECT_NEAR((game->CurrCurrency() + game->CurrencyToAdd()).value(), expected.value(), 1e-6);
 }
 
-TEST_P(LevelScenePlay, SellingTheLastPieceIsRefusedOnTheToast) {
+TEST_P(ReturningPlayerPlay, SellingTheLastPieceIsRefusedOnTheToast) {
     Tap("BuyButton");
     backend.StepSeconds(1.5);
     Drag("spot:0", "sell");
@@ -191,3 +140,4 @@ TEST_P(LevelScene, Screenshots) {
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScene, ::testing::Values("Main", "A2_Main"));
 
 INSTANTIATE_TEST_SUITE_P(FirstLevel, LevelScenePlay, ::testing::Values("Main"));
+INSTANTIATE_TEST_SUITE_P(FirstLevel, ReturningPlayerPlay, ::testing::Values("Main"));
