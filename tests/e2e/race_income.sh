@@ -1,20 +1,30 @@
 #!/usr/bin/env bash
-# A person buys a piece and drags it onto the start marker with the mouse;
-# after a lap the dump shows it racing, the lap driven and its income counted in.
+# A new player plays the tutorial up to the track with the mouse: buys two pieces,
+# merges them, closes the new-level popup and drags the merged piece onto the start
+# marker; after a lap the dump shows it racing, the lap driven and its income counted in.
 source "$(dirname "$0")/x11_session.sh"
 GAME=$1
 e2e_start "$GAME" --scene Main --window 540x960
 
 read -r bx by <<<"$(e2e_at BuyButton)"
 read -r s0x s0y <<<"$(e2e_at spot:0)"
+read -r s1x s1y <<<"$(e2e_at spot:1)"
 read -r tx ty <<<"$(e2e_at track)"
 e2e_click "$bx" "$by"
 e2e_wait_for "sum(p['IsTaken'] for p in s['spots']) == 1"
-sleep 1.5   # the piece flies to its spot
+e2e_click "$bx" "$by"
+e2e_wait_for "sum(p['IsTaken'] for p in s['spots']) == 2"
+sleep 1.5   # the pieces fly to their spots
+e2e_mouse_drag "$s1x" "$s1y" "$s0x" "$s0y"
+e2e_wait_for "s['popups']['UnlockPopup']"
+sleep 0.5
+read -r cx cy <<<"$(e2e_at CloseButton)"
+e2e_click "$cx" "$cy"
+e2e_wait_for "not s['popups']['UIIsOpen'] and s['tutorial']['TutStage'] == 'Race'"
 before=$(e2e_command "dump")
 e2e_mouse_drag "$s0x" "$s0y" "$tx" "$ty"
 e2e_wait_for "s['track']['currCarsOnTrack'] == 1"
-# A lap of a level-0 piece takes 6 s; wait for the balance to grow past what it was.
+# A lap takes a few seconds; wait for the balance to grow past what it was.
 e2e_wait_for "s['economy']['CurrCurrency']['mantissa'] * 10 ** s['economy']['CurrCurrency']['exponent'] > $(e2e_json "$before" "d['state']['economy']['CurrCurrency']['mantissa'] * 10 ** d['state']['economy']['CurrCurrency']['exponent']")"
 after=$(e2e_command "dump")
 e2e_command "quit" >/dev/null
