@@ -6,13 +6,16 @@
 #include <string>
 
 #include "engine/localisation/Localization.h"
+#include "engine/platform/Application.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/RaceController.h"
 #include "game/board/TutorialController.h"
 #include "game/economy/UnlockPopupController.h"
 #include "game/ui/InformationPopupController.h"
+#include "tests/game/persistence/TempDir.h"
 #include "tests/game/scenes/LevelSceneHarness.h"
 #include "tests/support/ReturningPlayer.h"
 
@@ -151,6 +154,36 @@ TEST_F(Tutorial, RecallingInRaceIsRefusedAndInRecallEndsTheTutorial) {
     EXPECT_FALSE(CarOn(0)->IsRacing());
     backend.StepSeconds(0.6);
     EXPECT_EQ(Stage(), "Free");
+}
+
+// A new player with a data folder of their own, so what the game saves stays out of other tests.
+class TutorialInOwnFolder : public Tutorial {
+  protected:
+    void SetUp() override {
+        previous_ = engine::Application::persistentDataPath();
+        engine::Settings::Save();
+        engine::Application::SetPersistentDataPath(folder_.path().string());
+        engine::Settings::Open(folder_.path().string());
+        Tutorial::SetUp();
+    }
+    void TearDown() override {
+        Tutorial::TearDown();
+        engine::Application::SetPersistentDataPath(previous_);
+        engine::Settings::Open(previous_);
+    }
+    TempDir folder_;
+    std::string previous_;
+};
+
+TEST_F(TutorialInOwnFolder, FinishedTutorialStaysFinishedOnTheNextStart) {
+    ReachRecall();
+    Tap("recall:0");
+    backend.StepSeconds(0.6);
+    world.SendApplicationQuit();
+    ASSERT_TRUE(world.scenes().LoadSceneImmediate("Main"));
+    backend.StepFrames(2);
+    EXPECT_EQ(State(), (LevelDump::Json{{"active", false}, {"TutStage", "Free"}, {"hint", ""}}));
+    EXPECT_EQ(GameController::Instance()->WatchedTutorial(), 1);
 }
 
 // The moves that are not the current step, each tried with the pointer on the real board.
