@@ -219,6 +219,7 @@ TEST(CarSale, LastPieceIsNotSoldInEveryLanguage) {
         f.StepSeconds(0.2f);
         EXPECT_EQ(f.board->GetCarCount(), 1);
     }
+    engine::Localization::SetLanguageCode("en");
     engine::Localization::Reset();
 }
 
