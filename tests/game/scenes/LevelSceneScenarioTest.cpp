@@ -102,8 +102,11 @@ TEST_P(LevelScene, EverySpriteTheSceneAsksForIsInTheAtlas) {
     EXPECT_TRUE(problems_.empty()) << problems_.front();
 }
 
+// The screens of later play, on both levels.
+class ReturningPlayerScreens : public ReturningPlayerPlay {};
+
 // Writes the screens a reviewer looks at when MD_SCREENSHOT_DIR names a folder.
-TEST_P(LevelScene, Screenshots) {
+TEST_P(ReturningPlayerScreens, Screenshots) {
     const char* dir = std::getenv("MD_SCREENSHOT_DIR");
     if (!dir) GTEST_SKIP() << "set MD_SCREENSHOT_DIR to write screenshots";
     std::string prefix = std::string(dir) + "/" + GetParam();
@@ -141,3 +144,4 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelScene, ::testing::Values("Main", "A2_Main"
 
 INSTANTIATE_TEST_SUITE_P(FirstLevel, LevelScenePlay, ::testing::Values("Main"));
 INSTANTIATE_TEST_SUITE_P(FirstLevel, ReturningPlayerPlay, ::testing::Values("Main"));
+INSTANTIATE_TEST_SUITE_P(Levels, ReturningPlayerScreens, ::testing::Values("Main", "A2_Main"));
