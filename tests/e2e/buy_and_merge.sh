@@ -6,9 +6,7 @@ source "$(dirname "$0")/x11_session.sh"
 GAME=$1
 e2e_start "$GAME" --scene Main --window 540x960
 
-read -r bx by <<<"$(e2e_at BuyButton)"
-read -r s0x s0y <<<"$(e2e_at spot:0)"
-read -r s1x s1y <<<"$(e2e_at spot:1)"
+e2e_board_points
 e2e_click "$bx" "$by"
 e2e_wait_for "sum(p['IsTaken'] for p in s['spots']) == 1"
 e2e_click "$bx" "$by"

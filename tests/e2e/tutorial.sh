@@ -6,11 +6,7 @@ source "$(dirname "$0")/x11_session.sh"
 GAME=$1
 e2e_start "$GAME" --scene Main --window 540x960
 
-read -r bx by <<<"$(e2e_at BuyButton)"
-read -r s0x s0y <<<"$(e2e_at spot:0)"
-read -r s1x s1y <<<"$(e2e_at spot:1)"
-read -r sx sy <<<"$(e2e_at sell)"
-read -r tx ty <<<"$(e2e_at track)"
+e2e_board_points
 e2e_wait_for "s['tutorial'] == {'active': True, 'TutStage': 'Buy', 'hint': 'buy'}"
 e2e_click "$bx" "$by"
 e2e_click "$bx" "$by"
@@ -19,18 +15,13 @@ sleep 1.5   # the pieces fly to their spots
 e2e_mouse_drag "$s1x" "$s1y" "$sx" "$sy"
 e2e_wait_for "s['toast']['cantSellMessage'] == \"Can't sell Fish right now\""
 sleep 1
-e2e_mouse_drag "$s1x" "$s1y" "$s0x" "$s0y"
-e2e_wait_for "s['popups']['UnlockPopup']"
-sleep 0.5
-read -r cx cy <<<"$(e2e_at CloseButton)"
-e2e_click "$cx" "$cy"
-e2e_wait_for "not s['popups']['UIIsOpen'] and s['tutorial']['hint'] == 'race'"
+e2e_tutorial_merge
+e2e_wait_for "s['tutorial']['hint'] == 'race'"
 e2e_mouse_drag "$s0x" "$s0y" "$tx" "$ty"
 e2e_wait_for "s['tutorial']['hint'] == 'recall'"
 read -r rx ry <<<"$(e2e_at recall:0)"
 e2e_click "$rx" "$ry"
 e2e_wait_for "s['tutorial'] == {'active': False, 'TutStage': 'Free', 'hint': ''}"
-e2e_command "screenshot $E2E_DIR/free.png" >/dev/null
 state=$(e2e_command "dump")
 e2e_command "quit" >/dev/null
 python3 - "$state" <<'PY'

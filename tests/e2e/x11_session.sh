@@ -107,3 +107,24 @@ e2e_at() { e2e_json "$(e2e_command "locate $1")" "' '.join(str(int(v)) for v in 
 
 # Evaluates a Python expression over a JSON answer (`d`).
 e2e_json() { python3 -c "import json,sys; d=json.loads(sys.argv[1]); print(eval(sys.argv[2], {}, {'d': d}))" "$1" "$2"; }
+
+# The level board's targets in window pixels: the buy button (bx by), spots 0 and 1 (s0x s0y,
+# s1x s1y), the sell button (sx sy) and the track's start marker (tx ty).
+e2e_board_points() {
+    read -r bx by <<<"$(e2e_at BuyButton)"
+    read -r s0x s0y <<<"$(e2e_at spot:0)"
+    read -r s1x s1y <<<"$(e2e_at spot:1)"
+    read -r sx sy <<<"$(e2e_at sell)"
+    read -r tx ty <<<"$(e2e_at track)"
+}
+
+# The tutorial's merge (spot 1 onto spot 0), then a click on the new level's popup to close it.
+e2e_tutorial_merge() {
+    e2e_mouse_drag "$s1x" "$s1y" "$s0x" "$s0y"
+    e2e_wait_for "s['popups']['UnlockPopup']"
+    sleep 0.5
+    local cx cy
+    read -r cx cy <<<"$(e2e_at CloseButton)"
+    e2e_click "$cx" "$cy"
+    e2e_wait_for "not s['popups']['UIIsOpen'] and s['tutorial']['TutStage'] == 'Race'"
+}
