@@ -260,7 +260,10 @@ TEST_P(IdleEarningsDoubler, OnlyASuccessfulVideoPaysAFailedOneLeavesThePopupAsIt
     const Value earned = popup->lastIdleEarnings, total = Total();
     const std::string shown = popup->EarningsText();
     run->Tap(IdlePopupBuilder::kDoubleButtonName);
-    run->backend.StepSeconds(DesktopAds::kSimulatedAdSeconds + 1);
+    // The answer comes at once, between frames, or after the simulated ad.
+    for (int frame = 0; frame < 90 && !popup->watchedIdleAd && Toast().empty(); ++frame)
+        run->backend.StepFrames(1);
+    run->backend.StepSeconds(Popup::kDoublerTextDelay + 0.1);
     EXPECT_EQ(Count(Events(analytics, "stream"), Popup::kDoubleEvent), 1);
     if (GetParam().pays) {
         // Laps may pay meanwhile; the exact amount is checked with a still clock above.
