@@ -208,15 +208,19 @@ TEST_F(IdleEarningsPopup, DoublingOnePointFiveThousandShowsThreeThousandAndPaysI
     run->world.time().timeScale = 1;
     EXPECT_FALSE(popup->DoublerShown());
     EXPECT_TRUE(popup->watchedIdleAd);
-    EXPECT_EQ(popup->EarningsText(), "1,500");  // the count-up waits 0.75 s
 
-    const long long soundsBefore = engine::Audio::PlayCount();
-    run->backend.StepSeconds(0.8);
+    run->backend.StepSeconds(0.7);
+    EXPECT_EQ(popup->EarningsText(), "1,500");
+    // The count-up: five chimes 0.1 s apart, each in a frame of its own (a lap may sound too).
+    int chimes = 0;
+    for (int frame = 0; frame < 18; ++frame) {
+        const long long played = engine::Audio::PlayCount();
+        run->backend.StepFrames(1);
+        if (engine::Audio::PlayCount() > played && engine::Audio::LastPlayed() == Popup::kIdleSound) ++chimes;
+    }
+    EXPECT_EQ(chimes, Popup::kDoublerChimes);
     EXPECT_EQ(popup->EarningsText(), "3,000");
     EXPECT_TRUE(popup->doublerParticles->isPlaying());
-    run->backend.StepSeconds(0.5);
-    EXPECT_EQ(engine::Audio::PlayCount() - soundsBefore, Popup::kDoublerChimes);
-    EXPECT_EQ(engine::Audio::LastPlayed(), Popup::kIdleSound);
     EXPECT_TRUE(popup->IsOpen());
 
     run->backend.StepSeconds(0.8);  // closes by itself 2 s after the video
