@@ -68,3 +68,19 @@ TEST_F(QuitFocusRecord, AQuitAfterLeavingPaysTheTimeAwayOnce) {
     StartEarningGame();
     EXPECT_NEAR(Balance() - 1000, 59 * kRate, 1e-6);
 }
+
+// Quitting from play schedules the reminders as leaving does (clearing the old ones first); a quit
+// after leaving schedules nothing more.
+TEST_F(QuitFocusRecord, AQuitFromPlaySchedulesTheRemindersOnce) {
+    StartEarningGame();
+    const int clears = reminders->cancelAll;
+    world->SendApplicationQuit();
+    EXPECT_EQ(reminders->cancelAll, clears + 1);
+    EXPECT_FALSE(GameController::Instance()->currentFocus);
+
+    StartEarningGame();
+    world->SendApplicationFocus(false);
+    const int afterLeaving = reminders->cancelAll;
+    world->SendApplicationQuit();
+    EXPECT_EQ(reminders->cancelAll, afterLeaving);
+}
