@@ -31,6 +31,7 @@
 #include "game/sdk/DesktopAds.h"
 #include "game/ui/FoldoutMenu.h"
 #include "game/ui/InformationPopupController.h"
+#include "tests/support/PointerGestures.h"
 #include "tests/support/ReturningPlayer.h"
 
 using Quarrystone::Ferrowind::Value;
@@ -59,24 +60,9 @@ struct PlayedScene {
         EXPECT_TRUE(point) << "nothing named " << name << " on screen";
         return point.value_or(engine::Vec2{});
     }
-    void Tap(const std::string& name) {
-        engine::Vec2 at = At(name);
-        backend.PointerDown(at);
-        backend.StepFrames(1);
-        backend.PointerUp(at);
-        backend.StepFrames(1);
-    }
+    void Tap(const std::string& name) { PointerGestures::Tap(backend, At(name)); }
     void Drag(const std::string& from, const std::string& to) {
-        engine::Vec2 a = At(from), b = At(to);
-        backend.PointerDown(a);
-        backend.StepFrames(1);
-        for (int i = 1; i <= 8; ++i) {
-            backend.PointerMove(engine::Lerp(a, b, i / 8.0f));
-            backend.StepFrames(1);
-        }
-        backend.StepFrames(2);
-        backend.PointerUp(b);
-        backend.StepFrames(1);
+        PointerGestures::Drag(backend, At(from), At(to));
     }
     void Quit() {
         world.SendApplicationQuit();

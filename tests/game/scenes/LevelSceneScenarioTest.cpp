@@ -16,6 +16,7 @@
 #include "game/scenes/LevelDump.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/ui/InformationPopupController.h"
+#include "tests/support/PointerGestures.h"
 
 // A level scene exactly as the game builds it, driven by pointer events at logical screen points
 // through the headless backend, as a player (or the driver) would.
@@ -48,24 +49,9 @@ class LevelScene : public ::testing::TestWithParam<const char*> {
         ADD_FAILURE() << "no target " << name;
         return {};
     }
-    void Tap(const std::string& name) {
-        engine::Vec2 at = Target(name);
-        backend.PointerDown(at);
-        backend.StepFrames(1);
-        backend.PointerUp(at);
-        backend.StepFrames(1);
-    }
+    void Tap(const std::string& name) { PointerGestures::Tap(backend, Target(name)); }
     void Drag(const std::string& from, const std::string& to) {
-        engine::Vec2 a = Target(from), b = Target(to);
-        backend.PointerDown(a);
-        backend.StepFrames(1);
-        for (int i = 1; i <= 8; ++i) {
-            backend.PointerMove(engine::Lerp(a, b, i / 8.0f));
-            backend.StepFrames(1);
-        }
-        backend.StepFrames(2);
-        backend.PointerUp(b);
-        backend.StepFrames(1);
+        PointerGestures::Drag(backend, Target(from), Target(to));
     }
     int CarsOnBoard() const { return board->GetCarCount(); }
     Car* CarOn(int spot) const { return board->GetParkingSpotById(spot)->CurrCar(); }
