@@ -1,5 +1,6 @@
 #include "game/scenes/IdlePopupBuilder.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -87,6 +88,35 @@ engine::ParticleSystem* BuildCoinBurst(engine::Transform* parent) {
     return coins;
 }
 
+// What shows the doubling over the panel (particles draw under the screens): a flash of light
+// that swells behind the amount and fades, and sparkles that pop up around it and fade.
+engine::TweenAnimation* PopAndFade(engine::Image* image, float seconds) {
+    image->raycastTarget = false;
+    image->transform()->localScale({0, 0, 1});
+    Tween(image->gameObject(), Popup::kDoubledAnimation, TweenAnimationType::Fade, seconds,
+          engine::Ease::InQuad)
+        ->endAlpha = 0;
+    return Tween(image->gameObject(), Popup::kDoubledAnimation, TweenAnimationType::Scale, seconds,
+                 engine::Ease::OutBack);
+}
+
+void BuildDoublerFlash(engine::Transform* row) {
+    PopAndFade(UF::MakeImage(row, "DoublerFlash", "particles/glow", {0.5f, 0.5f}, {20, 0}, {300, 220},
+                             Color::Hex(0xfff1a6)),
+               0.7f)
+        ->endValue = {1.5f, 1.5f, 1};
+    constexpr int kSparkles = 8;
+    for (int i = 0; i < kSparkles; ++i) {
+        const float angle = static_cast<float>(i) * 2 * engine::kPi / kSparkles + 0.3f;
+        const engine::Vec2 at{20 + 175 * std::cos(angle), 62 * std::sin(angle)};
+        const float size = i % 2 ? 26.0f : 38.0f;
+        PopAndFade(UF::MakeImage(row, "Sparkle" + std::to_string(i), "particles/star", {0.5f, 0.5f}, at,
+                                 {size, size}, Color::Hex(i % 2 ? 0xffffff : 0xffe27a)),
+                   0.55f + 0.05f * static_cast<float>(i % 3))
+            ->endValue = {1, 1, 1};
+    }
+}
+
 // The amount row: a glowing coin and the amount in big gold digits; it punches when it doubles.
 engine::Text* BuildAmount(engine::Transform* panel) {
     engine::RectTransform* row = UF::Rect(panel, "AmountRow", {0.5f, 0.5f}, {0, 55}, {420, 120});
@@ -101,6 +131,7 @@ engine::Text* BuildAmount(engine::Transform* panel) {
         ->raycastTarget = false;
     UF::MakeImage(row->transform(), "Coin", "icons/coin", {0, 0.5f}, {58, 0}, {80, 80})->raycastTarget =
         false;
+    BuildDoublerFlash(row->transform());
     UF::LabelStyle digits;
     digits.fontSize = 58;
     digits.color = kGold;
