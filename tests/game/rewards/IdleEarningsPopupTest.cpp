@@ -283,3 +283,30 @@ INSTANTIATE_TEST_SUITE_P(EveryDesktopAdMode, IdleEarningsDoubler,
                          [](const ::testing::TestParamInfo<AdCase>& info) {
                              return std::string(info.param.mode);
                          });
+
+class IdleEarningsPopupInLevel : public ::testing::TestWithParam<const char*> {};
+
+// Every level scene carries the popup, hidden until a time away opens it, with the names the
+// driver and bots tap.
+TEST_P(IdleEarningsPopupInLevel, IsBuiltHiddenWithItsButtons) {
+    engine::Resources::SetAssetRoots({MD_BINARY_DIR "/generated", MD_SOURCE_DIR "/assets"});
+    if (engine::Resources::atlasCount() == 0) engine::Resources::LoadAtlases(MD_BINARY_DIR "/generated/art");
+    engine::World world;
+    engine::HeadlessBackend backend{world};
+    LevelSceneBuilder::Register(world);
+    ASSERT_TRUE(world.scenes().LoadSceneImmediate(GetParam()));
+    backend.StepFrames(3);
+    Popup* popup = Popup::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->gameObject()->name(), IdlePopupBuilder::kRootName);
+    EXPECT_FALSE(popup->gameObject()->activeSelf());
+    EXPECT_EQ(IdlePopupDump::Section()["open"], false);
+    popup->ShowEarningsPopup(Value(2500000));
+    backend.StepSeconds(0.5);
+    EXPECT_EQ(popup->EarningsText(), "2,500K");
+    EXPECT_TRUE(ScreenPointOfObject(IdlePopupBuilder::kDoubleButtonName));
+    EXPECT_TRUE(ScreenPointOfObject(IdlePopupBuilder::kCloseButtonName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, IdleEarningsPopupInLevel,
+                         ::testing::Values(LevelSceneBuilder::kMainScene, LevelSceneBuilder::kSecondScene));
