@@ -24,6 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/UiSystem.h"
+#include "game/scenes/IdlePopupDump.h"
 #include "game/scenes/LevelDump.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/SaveDump.h"
@@ -84,6 +85,7 @@ void GameApp::ConfigureDriver(Driver& driver) {
     driver.AddDumpSection("levels", [] { return SaveDump::Levels(); });
     driver.AddDumpSection("reminders", [] { return SaveDump::Reminders(); });
     driver.AddDumpSection("settings", [] { return SaveDump::SettingsAndLanguage(); });
+    driver.AddDumpSection(IdlePopupDump::kSectionName, &IdlePopupDump::Section);
     for (auto& [name, resolver] : RaceDump::Targets()) driver.AddTargetResolver(name, resolver);
     // Objects a player can pick up in the demo and showcase scenes, with where they are now.
     driver.AddDumpSection("draggables", [] {

@@ -148,6 +148,11 @@ void GameController::OnApplicationPause(bool paused) {
 
 void GameController::OnApplicationQuit() {
     if (DataController* saves = DataController::Instance()) saves->Save();
+    // A quit straight from play (a desktop window closed) is the last loss of focus: the
+    // reminders go out as when the game is left.
+    if (!currentFocus) return;
+    currentFocus = false;
+    ScheduleNotifications();
 }
 
 // --- reminders -------------------------------------------------------------------------

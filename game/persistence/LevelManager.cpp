@@ -119,6 +119,9 @@ void LevelManager::OnApplicationPause(bool pause) {
 }
 
 void LevelManager::OnApplicationQuit() {
+    // A quit straight from play is the last loss of focus: without its record the next start
+    // would count the minutes played, since the last record, as time away.
+    OnApplicationFocus(false);
     if (ExtraLevelsEnabled) Save();
 }
 

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +15,7 @@
 #include "game/persistence/DataController.h"
 #include "game/persistence/LevelManager.h"
 #include "game/rewards/CM_AdController.h"
+#include "game/rewards/IdleEarningsPopupController.h"
 
 namespace {
 
@@ -259,6 +261,9 @@ Earnings LiveGameDataHost::CalulateEarningsForActiveScene() {
 void LiveGameDataHost::ShowEarningsPopup(const Value& earnings) {
     lastEarningsShown = earnings;
     ++earningsShownCount;
-    // The idle earnings popup (ShowEarningsPopup) is not built yet; the earnings are already
-    // in the balance, only the offer to double them is missing.
+    // The earnings are already in the balance; the popup shows them and offers to double them.
+    if (IdleEarningsPopupController* popup = IdleEarningsPopupController::Instance())
+        popup->ShowEarningsPopup(earnings);
+    else
+        engine::Log::Warning("Earnings: no idle earnings popup in the scene to show the earnings");
 }

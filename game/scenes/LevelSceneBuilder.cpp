@@ -36,6 +36,7 @@
 #include "game/economy/UnlockPopupController.h"
 #include "game/scenes/CarSkin.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/IdlePopupBuilder.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/scenes/TutorialBuilder.h"
 #include "game/scenes/UiFactory.h"
@@ -845,6 +846,7 @@ void LevelSceneBuilder::Build(World& world, const std::string& sceneName) {
     TutorialBuilder::Build(space, game);
     BuildLevelPopup(space);
     BuildUnlockPopup(space, *config);
+    IdlePopupBuilder::Build(space);
     BuildToast(space, layout.toastScale);
     BuildPools(world, *game);
     // Last: the save-file controller restores into everything built above when it wakes.

@@ -16,6 +16,15 @@ std::string& CurrentMode() {
     return mode;
 }
 
+struct CrossPromotion {
+    bool shown = false;
+    int shows = 0;
+};
+CrossPromotion& Promotion() {
+    static CrossPromotion promotion;
+    return promotion;
+}
+
 engine::Routine SendAfterRealSeconds(double seconds, std::string receiver, std::string method,
                                      std::string data) {
     co_await engine::WaitForSecondsRealtime(seconds);
@@ -66,4 +75,23 @@ void DesktopAds::ShowAdAndVideo(int position, OrvaneSDKPUSH::ShowResultCallback 
         return;
     }
     engine::NativeMessages::Send(receiver, mode, MessageData(mode, type));
+}
+
+void DesktopAds::ShowCrossPromotion() {
+    engine::Log::Info("[Ads] cross-promotion widget shown");
+    Promotion().shown = true;
+    ++Promotion().shows;
+}
+
+void DesktopAds::HideCrossPromotion() {
+    if (Promotion().shown) engine::Log::Info("[Ads] cross-promotion widget hidden");
+    Promotion().shown = false;
+}
+
+bool DesktopAds::CrossPromotionShown() {
+    return Promotion().shown;
+}
+
+int DesktopAds::CrossPromotionShowCount() {
+    return Promotion().shows;
 }

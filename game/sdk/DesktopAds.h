@@ -27,4 +27,11 @@ class DesktopAds : public OrvaneSDKPUSH::Push_Editor {
 
     // The data the SDK's Java half sends with `method` for an ad of `type`.
     static std::string MessageData(const std::string& method, OrvaneSDKPUSH::PushType type);
+
+    // The facade's cross-promotion widget: a desktop build has none to draw, so the calls are
+    // logged and recorded for tests and the driver.
+    static void ShowCrossPromotion();
+    static void HideCrossPromotion();
+    static bool CrossPromotionShown();
+    static int CrossPromotionShowCount();
 };

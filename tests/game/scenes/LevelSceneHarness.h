@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/backend/HeadlessBackend.h"
+#include "tests/support/PointerGestures.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Resources.h"
@@ -59,24 +60,10 @@ class LevelSceneHarness {
         if (!at) ADD_FAILURE() << "no target " << name;
         return at.value_or(engine::Vec2{});
     }
-    void TapAt(engine::Vec2 at) {
-        backend.PointerDown(at);
-        backend.StepFrames(1);
-        backend.PointerUp(at);
-        backend.StepFrames(1);
-    }
+    void TapAt(engine::Vec2 at) { PointerGestures::Tap(backend, at); }
     void Tap(const std::string& name) { TapAt(Target(name)); }
     void Drag(const std::string& from, const std::string& to) {
-        engine::Vec2 a = Target(from), b = Target(to);
-        backend.PointerDown(a);
-        backend.StepFrames(1);
-        for (int i = 1; i <= 8; ++i) {
-            backend.PointerMove(engine::Lerp(a, b, i / 8.0f));
-            backend.StepFrames(1);
-        }
-        backend.StepFrames(2);
-        backend.PointerUp(b);
-        backend.StepFrames(1);
+        PointerGestures::Drag(backend, Target(from), Target(to));
     }
     int CarsOnBoard() const { return board->GetCarCount(); }
     Car* CarOn(int spot) const { return board->GetParkingSpotById(spot)->CurrCar(); }
