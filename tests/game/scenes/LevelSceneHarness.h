@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/backend/HeadlessBackend.h"
-#include "tests/support/PointerGestures.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Resources.h"
@@ -19,6 +18,7 @@
 #include "game/scenes/LevelDump.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/RaceDump.h"
+#include "tests/support/PointerGestures.h"
 
 class LevelSceneHarness {
   public:
