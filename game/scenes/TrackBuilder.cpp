@@ -255,10 +255,9 @@ void BuildVideoTip(Transform* uiSpace) {
     });
 }
 
-void BuildRecallControls(GameController* game) {
-    ParkingController* board = ParkingController::Instance();
+// The board is handed in: its Instance is only published when it wakes, after the scene is built.
+void BuildRecallControls(ParkingController* board) {
     if (!board) return;
-    (void)game;
     for (const auto& spot : board->parkingSpots) {
         if (!spot) continue;
         GameObject* control = World::Current().Create("Recall", spot->transform());
@@ -372,7 +371,7 @@ bool TrackBuilder::LoadLayout(const std::string& path, TrackLayoutData& out, std
 }
 
 TrackBuilder::Parts TrackBuilder::Build(World& world, const std::string& sceneName, Transform* uiSpace,
-                                        GameController* game) {
+                                        GameController* game, ParkingController* board) {
     (void)world;
     TrackLayoutData layout = DefaultLayout();
     std::string file = "layout/track_" + sceneName + ".json";
@@ -398,6 +397,6 @@ TrackBuilder::Parts TrackBuilder::Build(World& world, const std::string& sceneNa
         BuildHypermodeHud(uiSpace, game);
         BuildVideoTip(uiSpace);
     }
-    BuildRecallControls(game);
+    BuildRecallControls(board);
     return parts;
 }
