@@ -46,12 +46,14 @@ class Moves:
 
     def _tap(self, target):
         answer = self.game.send("tap " + target)
-        self.played += TAP_FRAMES * FRAME_SECONDS
+        if answer.get("ok"):  # a target that is not there runs no frames
+            self.played += TAP_FRAMES * FRAME_SECONDS
         return answer.get("ok", False)
 
     def _drag(self, source, target):
         answer = self.game.send("drag %s %s" % (source, target))
-        self.played += DRAG_FRAMES * FRAME_SECONDS
+        if answer.get("ok"):
+            self.played += DRAG_FRAMES * FRAME_SECONDS
         return answer.get("ok", False)
 
     def _count(self, move):
@@ -74,11 +76,16 @@ class Moves:
             return True
         return False
 
+    def _missing(self, control, before):
+        """A control that should be there is not: note it and let time pass as a player would."""
+        self.note("control missing", control)
+        self.wait(1.0)
+        return self.look()
+
     def buy(self, before):
         self._count("buy")
         if not self._tap("BuyButton"):
-            self.note("control missing", "BuyButton")
-            return self.look()
+            return self._missing("BuyButton", before)
         self.wait(BUY_SETTLE)
         after = self.look()
         if not self._refused("buy", before, after) and after.cars_owned != before.cars_owned + 1:
@@ -88,7 +95,8 @@ class Moves:
     def merge(self, source, target, before):
         self._count("merge")
         level = before.level_at[target]
-        self._drag("spot:%d" % source, "spot:%d" % target)
+        if not self._drag("spot:%d" % source, "spot:%d" % target):
+            return self._missing("spot %d or %d cannot be reached" % (source, target), before)
         self.wait(MERGE_SETTLE)
         after = self.look()
         if self._refused("merge", before, after):
@@ -100,7 +108,8 @@ class Moves:
 
     def send(self, spot, before):
         self._count("send")
-        self._drag("spot:%d" % spot, "track")
+        if not self._drag("spot:%d" % spot, "track"):
+            return self._missing("the track's start cannot be reached", before)
         self.wait(0.3)
         after = self.look()
         if not self._refused("send to the track", before, after) and spot not in after.on_track:
@@ -110,8 +119,7 @@ class Moves:
     def recall(self, spot, before):
         self._count("recall")
         if not self._tap("recall:%d" % spot):
-            self.note("control missing", "no recall control for a racing piece")
-            return before
+            return self._missing("no recall control for a racing piece", before)
         self.wait(RECALL_SETTLE)
         after = self.look()
         if not self._refused("recall", before, after) and spot in after.on_track:
@@ -120,7 +128,8 @@ class Moves:
 
     def sell(self, spot, before):
         self._count("sell")
-        self._drag("spot:%d" % spot, "sell")
+        if not self._drag("spot:%d" % spot, "sell"):
+            return self._missing("SELL cannot be reached", before)
         self.wait(0.4)
         after = self.look()
         if not self._refused("sell", before, after) and spot in after.level_at:
@@ -130,8 +139,7 @@ class Moves:
     def hypermode(self, before):
         self._count("hypermode")
         if not self._tap("HypermodeButton"):
-            self.note("control missing", "HypermodeButton")
-            return before
+            return self._missing("HypermodeButton", before)
         self.wait(0.2)
         after = self.look()
         if not self._refused("hypermode", before, after) and not after.hypermode:

@@ -88,6 +88,14 @@ class Session:
             state = self._step(state)
         self.moves.read_log()
         self.table.add(self.moves.played / 60.0, state, self.away_seconds / 60.0)
+        self._judge_progress(state)
+
+    def _judge_progress(self, state):
+        """A game that lets nothing happen breaks no rule above, so standing still is a fault too."""
+        if self.strategy.stage(state) in Strategy.OPENING and self.minutes >= 2:
+            self.moves.note("no progress", "the opening steps were still not done after %g minutes" % self.minutes)
+        elif self.minutes >= 5 and state.highest < 2:
+            self.moves.note("no progress", "no piece above level 2 after %g minutes" % self.minutes)
 
     def _step(self, state):
         state, met = self.moves.close_popups(state, double_idle=self.returns % 2 == 1)
