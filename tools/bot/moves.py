@@ -33,8 +33,11 @@ class Moves:
         self.played += answer.get("frames", 0) * FRAME_SECONDS
 
     def read_log(self):
-        for text in unexpected_errors(self.game.must("log").get("lines", [])):
+        """Checks the log lines since the last call for errors and returns them."""
+        lines = self.game.must("log").get("lines", [])
+        for text in unexpected_errors(lines):
             self.note("error in the game's log", text)
+        return lines
 
     def located(self, name):
         return self.game.send("locate " + name).get("ok", False)

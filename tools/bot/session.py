@@ -1,6 +1,7 @@
 """One bot run: starts the game on a fresh data folder, plays for the asked time, leaves and comes
 back on plan, and fills the progression table."""
 
+import re
 import time
 
 from anomaly_log import AnomalyLog
@@ -13,6 +14,10 @@ from strategy import Strategy
 IDLE_SECONDS = 1.0
 LOG_EVERY_SECONDS = 10.0
 LOAD_SECONDS = 3.0
+# How the game logs the seconds it pays idle earnings for.
+IDLE_SECONDS_LOGGED = re.compile(r"idleEarnings seconds:([0-9.]+)")
+# The clocks of two processes line up to a second or so; a restart also loads for a few seconds.
+TIME_AWAY_SLACK = 10.0
 
 
 class Leave:
@@ -42,6 +47,7 @@ class Session:
         self.popups_met = {}
         self.returns = 0
         self.first_start = None
+        self.real_seconds = 0.0
 
     # --- the run -------------------------------------------------------------------------------
 
@@ -51,6 +57,7 @@ class Session:
             self._play()
         finally:
             self.game.quit()
+        self.real_seconds = time.monotonic() - self.first_start
         return self.report()
 
     def _start_game(self, clock_offset=0):
@@ -130,16 +137,29 @@ class Session:
     def _leave(self, leave):
         self.returns += 1
         self.away_seconds += leave.away_seconds
+        self.moves.read_log()
+        # A phone takes the focus away before it ends an app, so a restart loses the focus first too.
+        self.game.must("focus 0")
         if leave.kind == "restart":
             self.moves.read_log()
             self.game.quit()
-            return self._start_game(clock_offset=self._restart_clock_offset())
-        self.game.must("focus 0")
-        self.game.must("clock +%d" % leave.away_seconds)
-        self.game.must("focus 1")
-        self.watch.reset()
-        self.moves.wait(0.5)
-        return self.moves.look()
+            state = self._start_game(clock_offset=self._restart_clock_offset())
+        else:
+            self.game.must("clock +%d" % leave.away_seconds)
+            self.game.must("focus 1")
+            self.watch.reset()
+            self.moves.wait(0.5)
+            state = self.moves.look()
+        self._check_time_away(leave.away_seconds)
+        return state
+
+    def _check_time_away(self, away_seconds):
+        """The game pays for the time it was away, no more: its own count must match the absence."""
+        counted = [float(m.group(1)) for line in self.moves.read_log()
+                   for m in [IDLE_SECONDS_LOGGED.search(line.get("text", ""))] if m]
+        if counted and max(counted) > away_seconds + TIME_AWAY_SLACK:
+            self.moves.note("time away miscounted", "%.0f s away were paid as %.0f idle seconds"
+                            % (away_seconds, max(counted)))
 
     def _restart_clock_offset(self):
         """A new process's clock starts at the real now; the game's own clock ran ahead of it by every
@@ -160,6 +180,7 @@ class Session:
         return {
             "minutes_played": round(self.moves.played / 60.0, 2),
             "minutes_away": round(self.away_seconds / 60.0, 1),
+            "real_seconds": round(self.real_seconds, 1),
             "final": last,
             "milestones": milestones,
             "longest_flat_player_level": self.table.longest_flat("player_level"),

@@ -35,6 +35,7 @@ class SvgChart:
         self._levels_panel(*PANELS[1][1:])
         self._energy_panel(*PANELS[2][1:])
         self._time_axis(PANELS[2][1] + PANELS[2][2])
+        self._absences()
         self.parts.append("</svg>")
         return "\n".join(self.parts)
 
@@ -85,6 +86,17 @@ class SvgChart:
             if r["hypermode"]:
                 self.parts.append('<circle cx="%.1f" cy="%.1f" r="2.5" fill="#e12a2a"/>' % (self.x(r["minutes"]), top + 6))
         self._legend(top, [("energy bar filled", "#d4a017"), ("hypermode", "#e12a2a")])
+
+    def _absences(self):
+        """A dashed line where the player left the game, whatever the panel."""
+        top, bottom = PANELS[0][1], PANELS[2][1] + PANELS[2][2]
+        for previous, row in zip(self.rows, self.rows[1:]):
+            if row["away_minutes"] > previous["away_minutes"]:
+                x = self.x(row["minutes"])
+                self.parts.append('<line x1="%.1f" y1="%d" x2="%.1f" y2="%d" stroke="#888" stroke-dasharray="4 4"/>'
+                                  % (x, top, x, bottom))
+                self.parts.append('<text x="%.1f" y="%d" text-anchor="middle" fill="#666">away %g min</text>'
+                                  % (x, top - 4, row["away_minutes"] - previous["away_minutes"]))
 
     # --- drawing helpers -----------------------------------------------------------------------
 
