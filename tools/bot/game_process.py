@@ -1,7 +1,11 @@
 """One running headless game: sends driver commands and reads their JSON answers."""
 
 import json
+import select
 import subprocess
+
+# Longer than any one command takes, even a long wait under a sanitiser build.
+ANSWER_TIMEOUT_SECONDS = 60.0
 
 
 class DriverError(Exception):
@@ -39,8 +43,14 @@ class GameProcess:
         """Runs one command and returns its answer, whatever ok says."""
         if not self.running():
             raise DriverError("the game is not running (command '%s')" % line)
-        self.proc.stdin.write(line + "\n")
-        self.proc.stdin.flush()
+        try:
+            self.proc.stdin.write(line + "\n")
+            self.proc.stdin.flush()
+        except BrokenPipeError:
+            raise DriverError("the game went away before '%s' (exit %s)" % (line, self.proc.poll()))
+        ready, _, _ = select.select([self.proc.stdout], [], [], ANSWER_TIMEOUT_SECONDS)
+        if not ready:
+            raise DriverError("no answer to '%s' within %.0f s" % (line, ANSWER_TIMEOUT_SECONDS))
         answer = self.proc.stdout.readline()
         if not answer:
             raise DriverError("the game stopped answering at '%s' (exit %s)" % (line, self.proc.poll()))

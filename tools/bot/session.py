@@ -5,7 +5,7 @@ import re
 import time
 
 from anomaly_log import AnomalyLog
-from game_process import GameProcess
+from game_process import DriverError, GameProcess
 from moves import Moves
 from progress_table import ProgressTable
 from stall_watch import StallWatch
@@ -52,11 +52,15 @@ class Session:
     # --- the run -------------------------------------------------------------------------------
 
     def run(self):
-        self._start_game()
         try:
+            self._start_game()
             self._play()
+        except DriverError as error:
+            self.moves.note("game stopped answering", str(error))
         finally:
-            self.game.quit()
+            exit_code = self.game.quit()
+        if exit_code not in (0, None):
+            self.moves.note("game exited with an error", "exit code %s" % exit_code)
         self.real_seconds = time.monotonic() - self.first_start
         return self.report()
 
@@ -142,7 +146,9 @@ class Session:
         self.game.must("focus 0")
         if leave.kind == "restart":
             self.moves.read_log()
-            self.game.quit()
+            exit_code = self.game.quit()
+            if exit_code != 0:
+                self.moves.note("game exited with an error", "exit code %s on quit" % exit_code)
             state = self._start_game(clock_offset=self._restart_clock_offset())
         else:
             self.game.must("clock +%d" % leave.away_seconds)
