@@ -113,7 +113,8 @@ class Session:
         for name in met:
             self.popups_met[name] = self.popups_met.get(name, 0) + 1
         state = self.moves.quiet_toast(state)
-        move = self.strategy.next_move(state)
+        # Nothing on the board answers while something covers it, so a stuck popup means waiting.
+        move = None if state.ui_open else self.strategy.next_move(state)
         if move is None:
             before = state
             self.moves.wait(IDLE_SECONDS)
