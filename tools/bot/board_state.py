@@ -9,9 +9,7 @@ class BoardState:
         economy = state.get("economy") or {}
         self.balance = value_text.from_dump(economy.get("CurrCurrency")) + value_text.from_dump(
             economy.get("CurrencyToAdd"))
-        self.pending = value_text.from_dump(economy.get("CurrencyToAdd"))
         self.player_level = economy.get("CurrLevel", 0)
-        self.exp = economy.get("CurrExp", 0)
         self.cars_owned = economy.get("CarsOwned", 0)
         self.cars_bought = economy.get("carsBought") or []
         self.unlocked = economy.get("unlockedCars") or [0]

@@ -72,7 +72,7 @@ class Moves:
         self.note("toast that never fades", " / ".join(t for t in state.toast_text if t))
         return state
 
-    def _refused(self, move, before, after):
+    def _refused(self, move, after):
         if after.toast_active:
             text = " / ".join(t for t in after.toast_text if t) or "(empty toast)"
             self.note("legal move refused", "%s: %s" % (move, text))
@@ -91,7 +91,7 @@ class Moves:
             return self._missing("BuyButton", before)
         self.wait(BUY_SETTLE)
         after = self.look()
-        if not self._refused("buy", before, after) and after.cars_owned != before.cars_owned + 1:
+        if not self._refused("buy", after) and after.cars_owned != before.cars_owned + 1:
             self.note("move ignored", "buy with a free spot and enough money added no piece")
         return after
 
@@ -102,7 +102,7 @@ class Moves:
             return self._missing("spot %d or %d cannot be reached" % (source, target), before)
         self.wait(MERGE_SETTLE)
         after = self.look()
-        if self._refused("merge", before, after):
+        if self._refused("merge", after):
             return after
         if after.level_at.get(target) != level + 1 or source in after.level_at:
             self.note("move ignored", "merge of two level-%d pieces did not happen (spot %d onto %d)"
@@ -115,7 +115,7 @@ class Moves:
             return self._missing("the track's start cannot be reached", before)
         self.wait(0.3)
         after = self.look()
-        if not self._refused("send to the track", before, after) and spot not in after.on_track:
+        if not self._refused("send to the track", after) and spot not in after.on_track:
             self.note("move ignored", "a piece dropped on the start with room on the track did not race")
         return after
 
@@ -125,7 +125,7 @@ class Moves:
             return self._missing("no recall control for a racing piece", before)
         self.wait(RECALL_SETTLE)
         after = self.look()
-        if not self._refused("recall", before, after) and spot in after.on_track:
+        if not self._refused("recall", after) and spot in after.on_track:
             self.note("move ignored", "a tapped recall left the piece racing")
         return after
 
@@ -135,7 +135,7 @@ class Moves:
             return self._missing("SELL cannot be reached", before)
         self.wait(0.4)
         after = self.look()
-        if not self._refused("sell", before, after) and spot in after.level_at:
+        if not self._refused("sell", after) and spot in after.level_at:
             self.note("move ignored", "a piece dropped on SELL was not sold")
         return after
 
@@ -145,7 +145,7 @@ class Moves:
             return self._missing("HypermodeButton", before)
         self.wait(0.2)
         after = self.look()
-        if not self._refused("hypermode", before, after) and not after.hypermode:
+        if not self._refused("hypermode", after) and not after.hypermode:
             self.note("move ignored", "a full energy bar did not start hypermode")
         return after
 
