@@ -176,6 +176,16 @@ class Session:
 
     # --- the report ----------------------------------------------------------------------------
 
+    def _observations(self):
+        """What is worth a look without being a fault of play."""
+        notes = []
+        rows = self.table.rows
+        if rows and max(r["energy"] for r in rows) == 0 and any(r["racers"] for r in rows):
+            notes.append("the energy bar never rose, so hypermode was never reached")
+        if rows and not any(r["racers"] == r["track_places"] > 1 for r in rows):
+            notes.append("the track was never full")
+        return notes
+
     def report(self):
         last = self.table.rows[-1] if self.table.rows else {}
         milestones = {}
@@ -194,6 +204,7 @@ class Session:
             "longest_flat_highest_piece": self.table.longest_flat("highest_piece_level"),
             "player_level_rises": self.table.rises("player_level"),
             "highest_piece_rises": self.table.rises("highest_piece_level"),
+            "observations": self._observations(),
             "moves": self.moves.counts,
             "popups_closed": self.popups_met,
             "anomalies": self.anomalies.entries,
