@@ -255,11 +255,9 @@ void BuildVideoTip(Transform* uiSpace) {
     });
 }
 
-// The board is the one built with this scene: its controller has not woken yet, so it is not
-// the Instance.
-void BuildRecallControls(GameController* game, ParkingController* board) {
+// The board is handed in: its Instance is only published when it wakes, after the scene is built.
+void BuildRecallControls(ParkingController* board) {
     if (!board) return;
-    (void)game;
     for (const auto& spot : board->parkingSpots) {
         if (!spot) continue;
         GameObject* control = World::Current().Create("Recall", spot->transform());
@@ -399,6 +397,6 @@ TrackBuilder::Parts TrackBuilder::Build(World& world, const std::string& sceneNa
         BuildHypermodeHud(uiSpace, game);
         BuildVideoTip(uiSpace);
     }
-    BuildRecallControls(game, board);
+    BuildRecallControls(board);
     return parts;
 }

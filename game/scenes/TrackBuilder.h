@@ -45,7 +45,7 @@ class TrackBuilder {
     // pixels onto world units (UI built under it shows where it is on screen). A missing or broken
     // track file is logged and gives a track made of the built-in points.
     static Parts Build(engine::World& world, const std::string& sceneName, engine::Transform* uiSpace,
-                       GameController* game, ParkingController* board = nullptr);
+                       GameController* game, ParkingController* board);
 
     // Gives a piece template its race parts: trail, racing shadow, effects, the lap label and the
     // energy pick-ups. Call it inside the template's build function.

@@ -1,0 +1,26 @@
+"""Reads the game's log and keeps the error lines that are real faults."""
+
+# The publisher SDK layer narrates its calls at error level on purpose (start-up, stream events,
+# video answers, screen size); those lines are expected and are not faults of play.
+EXPECTED_ERROR_PREFIXES = (
+    "Init OrvaneSDK",
+    "SendStreamEvent:",
+    "ShowAdAndVideo>>>",
+    "播放广告",
+    "OnSuccess",
+    "OnFail",
+    "OnSkip",
+    "OnNoData",
+    "OnPlaying",
+    "OnLimit",
+    "OnCD:",
+    "width=",
+    "height=",
+    "isHorizontal=",
+)
+
+
+def unexpected_errors(lines):
+    """The texts of error lines in a "log" answer that are not the SDK's own narration."""
+    return [line.get("text", "") for line in lines
+            if line.get("level") == "error" and not line.get("text", "").startswith(EXPECTED_ERROR_PREFIXES)]
