@@ -26,7 +26,7 @@ void BuildScene(engine::World& world) {
     engine::World::BuildScope scope(world);
     engine::GameObject* space = world.Find("UiSpace");
     TrackBuilder::Build(world, LevelSceneBuilder::kMainScene, space ? space->transform() : nullptr,
-                        GameController::Instance());
+                        GameController::Instance(), ParkingController::Instance());
 }
 
 void FillBoardAndTrack(engine::HeadlessBackend& backend) {

@@ -833,14 +833,14 @@ void LevelSceneBuilder::Build(World& world, const std::string& sceneName) {
     BuildTrack(world, layout.track);
 
     GameController* game = BuildController(world, *config, layout.board);
-    BuildBoard(world, layout);
+    ParkingController* board = BuildBoard(world, layout);
     TrackObjects markers = BuildRaceMarkers(world, layout.track);
     game->raceStartObject = markers.startMarker;
     game->crossFinish = markers.crossFinish;
 
     Transform* space = UiSpace(world);
     BuildHud(space, game);
-    TrackBuilder::Build(world, sceneName, space, game);
+    TrackBuilder::Build(world, sceneName, space, game, board);
     BuildLevelPopup(space);
     BuildUnlockPopup(space, *config);
     BuildToast(space, layout.toastScale);

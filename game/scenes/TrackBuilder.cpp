@@ -179,7 +179,7 @@ TrackLimitIndicator* BuildIndicator(Transform* uiSpace, const TrackBuilder::Trac
 
 // --- hypermode HUD, video tip and ads ------------------------------------------------------------
 
-void BuildHypermodeHud(Transform* uiSpace, GameController* game) {
+void BuildHypermodeHud(Transform* uiSpace, GameController* game, CM_AdController* ads) {
     Canvas* canvas = UF::MakeCanvas("HypermodeUI", 2);
     canvas->transform()->SetParent(uiSpace, false);
     Transform* ui = canvas->transform();
@@ -190,10 +190,10 @@ void BuildHypermodeHud(Transform* uiSpace, GameController* game) {
     game->hypermodeExtensionImg = Resources::GetSprite("icons/video");
     game->hypermodeExtensionImg.name = "icons/video";
     engine::Ref<GameController> ref(game);
-    button->onClick.AddListener([ref] {
+    engine::Ref<CM_AdController> adsRef(ads);
+    button->onClick.AddListener([ref, adsRef] {
         if (!ref) return;
-        CM_AdController* ads = CM_AdController::Instance();
-        if (ads && !ads->CanUseHyperMode())
+        if (adsRef && !adsRef->CanUseHyperMode())
             ref->HypermodeExtensionPressed();
         else
             ref->HypermodePressed();
@@ -255,23 +255,28 @@ void BuildVideoTip(Transform* uiSpace) {
     });
 }
 
-void BuildRecallControls(GameController* game) {
-    ParkingController* board = ParkingController::Instance();
-    if (!board) return;
-    (void)game;
+// Every spot gets its recall control at build time, before anything has woken: the board is
+// handed in, since no Instance is set yet. The control lies over the spot, so a tap on the spot
+// of a racing piece brings the piece home.
+void BuildRecallControls(ParkingController* board, const TrackBuilder::RecallLayout& layout) {
+    if (!board) {
+        Log::Error("TrackBuilder: no board to put the recall controls on; racers cannot be recalled");
+        return;
+    }
     for (const auto& spot : board->parkingSpots) {
         if (!spot) continue;
         GameObject* control = World::Current().Create("Recall", spot->transform());
-        control->transform()->localPosition({0, 0.55f, 0});
+        control->transform()->localPosition({0, layout.offsetY, 0});
         auto* group = control->AddComponent<CanvasGroup>();
-        GameObject* icon = WorldSprite(control->transform(), "Icon", "icons/truck", {}, 0.5f, "Effects", 4);
+        GameObject* icon =
+            WorldSprite(control->transform(), "Icon", "board/recall", {}, layout.iconScale, "Effects", 4);
         auto* iconRenderer = icon->GetComponent<SpriteRenderer>();
         iconRenderer->color.a = 0;
         TweenAnimation* fade = Animation(control, "Recall", TweenAnimationType::Fade, 0.2f);
         fade->endAlpha = 1;
         fade->colorTarget = iconRenderer;
         auto* hit = control->AddComponent<BoxCollider2D>();
-        hit->size = {0.45f, 0.35f};
+        hit->size = layout.hitSize;
         hit->isTrigger = true;
         hit->enabled(false);
         auto* recall = control->AddComponent<RecallControl>();
@@ -363,6 +368,11 @@ bool TrackBuilder::LoadLayout(const std::string& path, TrackLayoutData& out, std
         layout.arrows = std::clamp(j.value("arrows", 10), 0, RaceController::kMaxTrackLimit);
         if (auto i = j.find("indicator"); i != j.end() && i->contains("position"))
             layout.indicatorPosition = ReadPoint(i->at("position"));
+        if (auto r = j.find("recall"); r != j.end() && r->is_object()) {
+            layout.recall.offsetY = r->value("offsetY", layout.recall.offsetY);
+            layout.recall.iconScale = r->value("iconScale", layout.recall.iconScale);
+            if (r->contains("hitSize")) layout.recall.hitSize = ReadPoint(r->at("hitSize"));
+        }
         out = std::move(layout);
         return true;
     } catch (const std::exception& e) {
@@ -372,7 +382,7 @@ bool TrackBuilder::LoadLayout(const std::string& path, TrackLayoutData& out, std
 }
 
 TrackBuilder::Parts TrackBuilder::Build(World& world, const std::string& sceneName, Transform* uiSpace,
-                                        GameController* game) {
+                                        GameController* game, ParkingController* board) {
     (void)world;
     TrackLayoutData layout = DefaultLayout();
     std::string file = "layout/track_" + sceneName + ".json";
@@ -388,6 +398,8 @@ TrackBuilder::Parts TrackBuilder::Build(World& world, const std::string& sceneNa
     parts.race = BuildRacePoints(layout);
     parts.race->trackLimit = parts.indicator->signText;
     parts.race->trackLimitUI = parts.indicator->gameObject();
+    parts.race->indicator = parts.indicator;
+    parts.indicator->race = parts.race;
     BuildTriggers(layout, game);
     parts.fitter = World::Current().Create("ScreenFitter")->AddComponent<CustomScreenFitter>();
     GameObject* ads = World::Current().Create("AdController");
@@ -395,9 +407,9 @@ TrackBuilder::Parts TrackBuilder::Build(World& world, const std::string& sceneNa
     ads->AddComponent<AdVedioCallBack>();
     parts.ads = ads->AddComponent<CM_AdController>();
     if (game && uiSpace) {
-        BuildHypermodeHud(uiSpace, game);
+        BuildHypermodeHud(uiSpace, game, parts.ads);
         BuildVideoTip(uiSpace);
     }
-    BuildRecallControls(game);
+    BuildRecallControls(board, layout.recall);
     return parts;
 }
