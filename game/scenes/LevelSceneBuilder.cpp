@@ -391,9 +391,11 @@ Prefab CarTemplate(int levels, const BoardLayout& b) {
                 auto* animator = picture->AddComponent<Animator>();
                 animator->AddState({"Lift", AnimationKind::Bob, 0.6f, 0.06f, true});
                 animator->BindBool("Selecet", "Lift");
-                animator->AddState({"Pop", AnimationKind::Pop, 0.3f, 0.15f, false});
-                animator->BindTrigger("Racing", "Pop");
-                animator->BindTrigger("Recall", "Pop");
+                // Sent off, the piece swells as it sets out; called back, it shakes itself off.
+                animator->AddState({"Launch", AnimationKind::Pop, 0.4f, 0.35f, false});
+                animator->BindTrigger("Racing", "Launch");
+                animator->AddState({"Return", AnimationKind::HatchWiggle, 0.5f, 25.0f, false});
+                animator->BindTrigger("Recall", "Return");
                 GameObject* wrapping = WorldSprite(body->transform(), "GiftWrapping", "icons/wrapped", {},
                                                    1.2f, "Foreground", 6);
                 wrapping->GetComponent<SpriteRenderer>()->enabled(false);
@@ -401,10 +403,10 @@ Prefab CarTemplate(int levels, const BoardLayout& b) {
                       0.22f);
 
                 Car* car = root->AddComponent<Car>();
-                // Every level is drawn by the one picture (CarSkin swaps its sprite), so the
-                // per-level model slots stay empty: thirty idle objects per piece would cost
-                // every frame on a full board.
-                car->dragModelArr.resize(static_cast<size_t>(levels));
+                // Every level is drawn by the one picture (CarSkin swaps its sprite), so every
+                // level's model slot holds it: the animator's triggers reach it whatever the
+                // level, without thirty idle objects per piece.
+                car->dragModelArr.assign(static_cast<size_t>(levels), Ref<GameObject>(picture));
                 car->SR = picture->GetComponent<SpriteRenderer>();
                 car->giftWrapping = wrapping->GetComponent<SpriteRenderer>();
                 car->expParticlesPrefab = ExperienceParticleTemplate();

@@ -26,10 +26,10 @@ class DrivenLevelScene : public ::testing::Test {
     using Json = Driver::Json;
 
     void Load(const std::string& scene) {
-        player_ = std::make_unique<ReturningPlayer>(scene);
         engine::Resources::Clear();
         engine::Resources::SetAssetRoots({MD_BINARY_DIR "/generated", MD_SOURCE_DIR "/assets"});
         ASSERT_TRUE(engine::Resources::LoadAtlases(MD_BINARY_DIR "/generated/art"));
+        player_ = std::make_unique<ReturningPlayer>(scene);
         world_ = std::make_unique<engine::World>();
         world_->time().targetFrameRate = 30;
         backend_ = std::make_unique<engine::HeadlessBackend>(*world_);
