@@ -28,7 +28,9 @@
 #include "game/board/ObjectPoolManager.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
+#include "game/board/ParkingSpotsGrid.h"
 #include "game/board/PoolPreloader.h"
+#include "game/board/SpotRowLayout.h"
 #include "game/economy/ExperienceParticles.h"
 #include "game/economy/GameController.h"
 #include "game/economy/LevelConfigLoader.h"
@@ -57,7 +59,8 @@ struct BoardLayout {
     float firstRowY = 2.7f;
     float rowSpacing = 0.74f;
     float columnSpacing = 1.15f;
-    float spotScale = 0.6f;
+    float spotScale = 0.6f;  // spots of a full row
+    float partialRowSpotScale = 0.72f;
     float pieceScale = 0.86f;
     Vec2 spotTrigger{0.95f, 0.66f};
     Vec2 pieceCollider{0.5f, 0.5f};
@@ -102,6 +105,7 @@ SceneLayout ParseLayout(const nlohmann::json& j) {
         Read(*b, "rowSpacing", board.rowSpacing);
         Read(*b, "columnSpacing", board.columnSpacing);
         Read(*b, "spotScale", board.spotScale);
+        Read(*b, "partialRowSpotScale", board.partialRowSpotScale);
         Read(*b, "pieceScale", board.pieceScale);
         board.spotTrigger = ReadVec2(b->value("spotTrigger", nlohmann::json()), board.spotTrigger);
         board.pieceCollider = ReadVec2(b->value("pieceCollider", nlohmann::json()), board.pieceCollider);
@@ -335,10 +339,16 @@ GameObject* BuildSpot(Transform* row, int index, Vec3 at, const BoardLayout& b, 
 ParkingController* BuildBoard(World& world, const SceneLayout& layout) {
     const BoardLayout& b = layout.board;
     GameObject* root = world.Create("ParkingSpots");
+    root->AddComponent<RectTransform>();
+    auto* grid = root->AddComponent<ParkingSpotsGrid>();
+    grid->fullRowScale = b.spotScale;
+    grid->partialRowScale = b.partialRowSpotScale;
     std::vector<Ref<ParkingSpot>> spots;
     for (int r = 0; r < b.rows; ++r) {
         GameObject* row = world.Create("Row" + std::to_string(r), root->transform());
         row->transform()->localPosition({0, b.firstRowY - r * b.rowSpacing, 0});
+        row->AddComponent<SpotRowLayout>()->spacing = b.columnSpacing;
+        grid->parkingSpotRows.emplace_back(row);
         for (int c = 0; c < b.columns; ++c) {
             int index = r * b.columns + c;
             Vec3 at{(c - (b.columns - 1) * 0.5f) * b.columnSpacing, 0, 0};
@@ -350,6 +360,7 @@ ParkingController* BuildBoard(World& world, const SceneLayout& layout) {
     }
     auto* board = world.Create("ParkingController")->AddComponent<ParkingController>();
     board->parkingSpots = spots;
+    board->grid = grid;
     return board;
 }
 

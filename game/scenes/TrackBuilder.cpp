@@ -30,6 +30,7 @@
 #include "game/board/RecallControl.h"
 #include "game/board/TrackLimitIndicator.h"
 #include "game/economy/GameController.h"
+#include "game/economy/HypermodeIndicator.h"
 #include "game/rewards/Ad.h"
 #include "game/rewards/AdVedioCallBack.h"
 #include "game/rewards/CM_AdController.h"
@@ -225,6 +226,7 @@ void BuildHypermodeHud(Transform* uiSpace, GameController* game, CM_AdController
     game->hypermodeCanvasObject = overlay->gameObject();
     Image* pointer =
         UF::MakeImage(ui, "HypermodeIndicator", "track/arrow_full", {1, 0}, {-58, 250}, {40, 30});
+    pointer->gameObject()->AddComponent<HypermodeIndicator>();
     pointer->gameObject()->SetActive(false);
     game->hypermodeIndicator = pointer->gameObject();
 }

@@ -28,7 +28,7 @@ class TrackBuilder {
     // The recall control on each spot, in the spot's own units.
     struct RecallLayout {
         float offsetY = 0.1f;
-        float iconScale = 0.8f;
+        float iconScale = 2.2f;
         engine::Vec2 hitSize{1.5f, 1.05f};
     };
     struct TrackLayoutData {
