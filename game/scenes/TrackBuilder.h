@@ -38,7 +38,10 @@ class TrackBuilder {
         std::vector<engine::Vec2> startLights;
         engine::Vec2 lightSize{0.3f, 0.3f};
         int arrows = 10;
-        engine::Vec2 indicatorPosition{44, 560};
+        // Logical pixels from the screen's bottom-left: the top of the arrow column, and where the
+        // bonus sign sits from there.
+        engine::Vec2 indicatorPosition{449, 682};
+        engine::Vec2 signOffset{0, 44};
         RecallLayout recall;
     };
     struct Parts {

@@ -64,6 +64,22 @@ class DrivenLevelScene : public ::testing::Test {
         Must("wait 1.5");
     }
 
+    // Four pieces bought and merged twice, closing the popups on the way: player level 2, with
+    // five spots and two places on the track.
+    void ReachLevelTwo() {
+        BuyPieces(4);
+        Must("drag spot:1 spot:0");
+        Must("wait 1");
+        Must("tap CloseButton");
+        Must("wait 0.5");
+        Must("drag spot:3 spot:2");
+        Must("wait 1.5");
+        Must("tap CloseButton");
+        Must("wait 0.5");
+        ASSERT_EQ(Game()->CurrLevel(), 2);
+        ASSERT_FALSE(Game()->UIIsOpen());
+    }
+
     engine::World& world() { return *world_; }
     engine::HeadlessBackend& backend() { return *backend_; }
 
