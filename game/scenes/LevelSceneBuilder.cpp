@@ -25,6 +25,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/board/Car.h"
+#include "game/board/HeldPieceOverlay.h"
 #include "game/board/ObjectPoolManager.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
@@ -39,6 +40,7 @@
 #include "game/scenes/CarSkin.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/TrackBuilder.h"
+#include "game/scenes/TrailingCaption.h"
 #include "game/scenes/UiFactory.h"
 #include "game/ui/InformationPopupController.h"
 
@@ -64,6 +66,9 @@ struct BoardLayout {
     float pieceScale = 0.86f;
     Vec2 spotTrigger{0.95f, 0.66f};
     Vec2 pieceCollider{0.5f, 0.5f};
+    // The level badge on a spot, in the spot's own units.
+    Vec2 badgeAt{0.44f, -0.36f};
+    float badgeScale = 1.25f;
 };
 
 struct TrackLayout {
@@ -109,6 +114,8 @@ SceneLayout ParseLayout(const nlohmann::json& j) {
         Read(*b, "pieceScale", board.pieceScale);
         board.spotTrigger = ReadVec2(b->value("spotTrigger", nlohmann::json()), board.spotTrigger);
         board.pieceCollider = ReadVec2(b->value("pieceCollider", nlohmann::json()), board.pieceCollider);
+        board.badgeAt = ReadVec2(b->value("badgeAt", nlohmann::json()), board.badgeAt);
+        Read(*b, "badgeScale", board.badgeScale);
     }
     if (auto t = j.find("track"); t != j.end() && t->is_object()) {
         TrackLayout& track = layout.track;
@@ -318,7 +325,8 @@ GameObject* BuildSpot(Transform* row, int index, Vec3 at, const BoardLayout& b, 
                                     "Default", 3, Color(0.05f, 0.1f, 0.2f, 0.18f));
     GameObject* shadow =
         WorldSprite(go->transform(), "Shadow", "", {0, -0.28f, 0}, 0.9f, "Track", 5, Color(1, 1, 1, 0.6f));
-    GameObject* badge = WorldSprite(go->transform(), "LevelBadge", "", {0.44f, -0.4f, 0}, 0.7f, "Effects", 0);
+    GameObject* badge = WorldSprite(go->transform(), "LevelBadge", "", {b.badgeAt.x, b.badgeAt.y, 0},
+                                    b.badgeScale, "Effects", 0);
     GameObject* sign = WorldSprite(go->transform(), "ParkingSign", "icons/star", {0, 0.5f, 0}, 0.5f,
                                    "Effects", 1, Color(1, 1, 1, 0));
     TweenAnimation* signFade = AddFade(sign, "ParkingSign", 1, 0.4f);
@@ -361,6 +369,7 @@ ParkingController* BuildBoard(World& world, const SceneLayout& layout) {
     auto* board = world.Create("ParkingController")->AddComponent<ParkingController>();
     board->parkingSpots = spots;
     board->grid = grid;
+    world.Create("HeldPieceOverlay")->AddComponent<HeldPieceOverlay>();
     return board;
 }
 
@@ -524,7 +533,11 @@ void BuildTopBar(Transform* ui, GameController* game) {
     perSec.fontSize = 15;
     perSec.outline = false;
     perSec.localise = true;
-    UF::MakeLabel(ui, "PerSecCaption", "/ sec", {0, 1}, {200, -80}, {60, 22}, perSec);
+    Text* perSecCaption = UF::MakeLabel(ui, "PerSecCaption", "/ sec", {0, 1}, {200, -80}, {60, 22}, perSec);
+    // The caption follows the end of the number, however long it is.
+    auto* follow = perSecCaption->gameObject()->AddComponent<TrailingCaption>();
+    follow->lead = game->currencyPerSec;
+    follow->caption = perSecCaption->gameObject()->GetComponent<RectTransform>();
 
     // Level: the experience bar with a caption, and the digit badge ringed by its fill.
     UF::LabelStyle caption;

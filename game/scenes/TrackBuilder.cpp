@@ -340,7 +340,7 @@ Prefab TrackBuilder::RewardTextTemplate() {
                 UF::LabelStyle style;
                 style.fontSize = 22;
                 style.color = Color::Hex(0xffe27a);
-                UF::MakeLabel(canvas->transform(), "Amount", "", {0, 0}, {}, {160, 30}, style);
+                UF::MakeLabel(canvas->transform(), "Amount", "", {0, 0}, {}, {76, 26}, style);
                 return canvas->gameObject();
             }};
 }
