@@ -459,8 +459,8 @@ void Car::LevelUpAfterMerge(Car* absorbed) {
     absorbed->isMerging = false;
     GameController* game = Game();
     if (game) game->CurrExp(game->CurrExp() + 1);
-    if (expParticlesPrefab.valid()) {
-        if (engine::GameObject* particles = ObjectPoolManager::Instance()->SpawnObject(expParticlesPrefab))
+    if (ObjectPoolManager* pool = expParticlesPrefab.valid() ? ObjectPoolManager::Instance() : nullptr) {
+        if (engine::GameObject* particles = pool->SpawnObject(expParticlesPrefab))
             particles->transform()->position(transform()->position());
     }
     engine::Destroy(absorbed->gameObject());

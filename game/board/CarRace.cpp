@@ -331,8 +331,8 @@ void Car::OnLap(engine::GameObject* finish) {
     if (!HypermodeRunning() && game->WatchedTutorial() && engine::Random::value() < kEnergyChance &&
         game->CurrentRaceEnergy().ToInt() < game->RaceEnergyPot().ToInt())
         StartCoroutine(SetEnergy());
-    if (rewardText.valid()) {
-        ObjectPoolManager* pool = ObjectPoolManager::Instance();
+    ObjectPoolManager* pool = rewardText.valid() ? ObjectPoolManager::Instance() : nullptr;
+    if (pool) {
         if (engine::GameObject* label = pool->SpawnObject(rewardText)) {
             PlaceLabel(label, transform()->position() + kRight * 0.5f, income.ValueString());
             pool->RemoveObject(label, kLabelSeconds);
@@ -360,7 +360,8 @@ engine::Routine Car::SetEnergy() {
     }
     co_await engine::WaitForSeconds(kPickupSeconds);
     AddEnergy();
-    if (shown) ObjectPoolManager::Instance()->RemoveObject(shown.get());
+    if (ObjectPoolManager* owner = ObjectPoolManager::Instance(); shown && owner)
+        owner->RemoveObject(shown.get());
 }
 
 void Car::AddEnergy() {

@@ -454,6 +454,8 @@ TrackBuilder::Parts TrackBuilder::Build(World& world, const std::string& sceneNa
     if (game && uiSpace) {
         BuildHypermodeHud(uiSpace, game, parts.ads);
         BuildVideoTip(uiSpace);
+    } else {
+        Log::Error("TrackBuilder: no game controller or UI to hang the hypermode controls on");
     }
     BuildRecallControls(board, layout.recall);
     return parts;

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -63,6 +64,9 @@ TEST_F(HeldPiece, IsDrawnOverTheBottomBarWhileCarriedOntoSell) {
     backend().PointerUp(sell);
     Must("wait 0.5");
     EXPECT_EQ(CarOn(1), nullptr) << "and is sold there";
+    if (const char* dir = std::getenv("MD_SCREENSHOT_DIR"))
+        std::filesystem::copy_file(over, std::string(dir) + "/Main_held_over_sell.png",
+                                   std::filesystem::copy_options::overwrite_existing);
     std::filesystem::remove(over);
     std::filesystem::remove(under);
 }
