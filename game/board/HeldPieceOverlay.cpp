@@ -12,6 +12,14 @@
 #include "game/economy/GameController.h"
 
 void HeldPieceOverlay::OnEnable() {
+    Register();
+}
+
+void HeldPieceOverlay::LateUpdate() {
+    Register();
+}
+
+void HeldPieceOverlay::Register() {
     if (overlayId_) return;
     engine::RenderSystem* render = engine::World::Current().TryGet<engine::RenderSystem>();
     if (!render) return;

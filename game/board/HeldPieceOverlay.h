@@ -15,8 +15,11 @@ class HeldPieceOverlay : public engine::Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    // Joins the drawing late when the renderer came up after the scene was built.
+    void LateUpdate() override;
 
   private:
+    void Register();
     void Draw(engine::RenderContext& context) const;
     int overlayId_ = 0;
 };
