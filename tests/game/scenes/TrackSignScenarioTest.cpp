@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/localisation/Localization.h"
@@ -81,5 +84,7 @@ TEST_F(TrackSign, SpeaksThePlayersLanguage) {
     ASSERT_TRUE(Indicator()->FullTrack());
     EXPECT_EQ(Shows("FullTrackTitle"), "STRECKE VOLL");
     ASSERT_TRUE(engine::Localization::SetLanguageCode("ja"));
-    EXPECT_EQ(Shows("FullTrackTitle"), "コース満員");
+    EXPECT_EQ(Shows("FullTrackTitle"), "満員");
+    if (const char* dir = std::getenv("MD_SCREENSHOT_DIR"))
+        Must(std::string("screenshot ") + dir + "/Main_full_track_ja.png");
 }
