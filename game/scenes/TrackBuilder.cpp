@@ -265,8 +265,9 @@ void BuildHypermodeHud(Transform* uiSpace, GameController* game, CM_AdController
     flash->colorTarget = overlay;
     overlay->gameObject()->SetActive(false);
     game->hypermodeCanvasObject = overlay->gameObject();
+    // Beside the button, pointing at it.
     Image* pointer =
-        UF::MakeImage(ui, "HypermodeIndicator", "track/arrow_full", {1, 0}, {-58, 250}, {40, 30});
+        UF::MakeImage(ui, "HypermodeIndicator", "track/arrow_full", {1, 0}, {-122, 190}, {40, 30});
     pointer->gameObject()->AddComponent<HypermodeIndicator>();
     pointer->gameObject()->SetActive(false);
     game->hypermodeIndicator = pointer->gameObject();

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
@@ -28,6 +31,8 @@ TEST_P(HypermodePointer, PulsesWhileShownAndStopsWhenHidden) {
     EXPECT_LE(grown, 1.1f + 1e-4f);
     Must("wait 0.25");
     EXPECT_LT(pointer->transform()->localScale().x, grown) << "and back";
+    if (const char* dir = std::getenv("MD_SCREENSHOT_DIR"))
+        Must(std::string("screenshot ") + dir + "/" + GetParam() + "_hypermode_pointer.png");
 
     Must("wait 3");
     EXPECT_FALSE(pointer->activeSelf());
