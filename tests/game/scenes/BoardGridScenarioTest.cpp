@@ -47,6 +47,13 @@ TEST_P(BoardGrid, ALevelUpPopsTheSpotsInAndPlacesTheGrownRowAgain) {
     EXPECT_NEAR(ScaleOf(4), Grid()->partialRowScale, 1e-4);
     Json located = Must("locate spot:4");
     EXPECT_GT(located["at"][0].get<float>(), 270.0f);
+
+    // Closing the level-up popup draws the eye to the new spot; it comes to rest at its size.
+    Must("tap CloseButton");
+    Must("wait 1.5");
+    EXPECT_EQ(Spot(4)->LevelUpHighlightCount(), 1);
+    EXPECT_NEAR(ScaleOf(4), Grid()->partialRowScale, 1e-4);
+    EXPECT_NEAR(ScaleOf(3), Grid()->partialRowScale, 1e-4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoardGrid, ::testing::Values("Main", "A2_Main"));
