@@ -69,7 +69,9 @@ Driver::Json Failure(const char* cmd, const std::string& error) {
     a["error"] = error;
     return a;
 }
-Driver::Json PointJson(Vec2 p) { return Driver::Json::array({p.x, p.y}); }
+Driver::Json PointJson(Vec2 p) {
+    return Driver::Json::array({p.x, p.y});
+}
 }  // namespace
 
 Driver::Json Driver::Execute(const DriverCommand& c) {
@@ -88,8 +90,10 @@ Driver::Json Driver::Execute(const DriverCommand& c) {
             a["frames"] = frames;
             break;
         }
-        case K::Tap: return Tap(c);
-        case K::Drag: return Drag(c);
+        case K::Tap:
+            return Tap(c);
+        case K::Drag:
+            return Drag(c);
         case K::Clock:
             host_.AdvanceClock(c.seconds);
             a["seconds"] = c.seconds;
@@ -106,7 +110,9 @@ Driver::Json Driver::Execute(const DriverCommand& c) {
             host_.Quit();
             quit_ = true;
             break;
-        case K::Dump: a["state"] = Dump(); break;
+        case K::Dump:
+            a["state"] = Dump();
+            break;
         case K::Locate: {
             auto at = Resolve(c.from);
             if (!at) return Failure("locate", "no target named '" + c.from.name + "'");
@@ -138,7 +144,6 @@ Driver::Json Driver::Execute(const DriverCommand& c) {
     return a;
 }
 
-
 Driver::Json Driver::Tap(const DriverCommand& c) {
     auto at = Resolve(c.from);
     if (!at) return Failure("tap", "no target named '" + c.from.name + "'");
@@ -165,6 +170,8 @@ Driver::Json Driver::Drag(const DriverCommand& c) {
         host_.PointerMove(engine::Lerp(*from, *to, t));
         host_.StepFrames(1);
     }
+    // A finger rests on the target before it lifts: what is dropped there must first have met it.
+    host_.StepFrames(kRestFrames);
     host_.PointerUp(*to);
     host_.StepFrames(1);
     Json a;

@@ -13,7 +13,7 @@
 // The automation driver: reads one command a line and answers each with one
 // JSON line. Games extend it with named targets ("spot:3") and dump sections.
 class Driver {
-public:
+  public:
     using Json = nlohmann::ordered_json;
     // Maps the text after "prefix:" (or the whole name for an exact target) to a screen point.
     using TargetResolver = std::function<std::optional<engine::Vec2>(const std::string& argument)>;
@@ -36,8 +36,11 @@ public:
 
     // Frames a drag takes from press to release.
     static constexpr int kDragSteps = 8;
+    // Frames the pointer rests on the target before the release, as a finger does: a dragged
+    // piece only learns what lies under it in the frame after it arrives there.
+    static constexpr int kRestFrames = 1;
 
-private:
+  private:
     Json Execute(const DriverCommand& c);
     Json Tap(const DriverCommand& c);
     Json Drag(const DriverCommand& c);

@@ -107,13 +107,14 @@ std::string Car::GetCarSprite() const {
 }
 
 void Car::ShowModel(int level) {
-    for (size_t i = 0; i < dragModelArr.size(); ++i)
-        if (dragModelArr[i]) dragModelArr[i]->SetActive(static_cast<int>(i) == level);
+    bool known = level >= 0 && level < static_cast<int>(dragModelArr.size());
+    engine::GameObject* model = known ? dragModelArr[static_cast<size_t>(level)].get() : nullptr;
+    // Levels may share one model (a picture that changes with the level): it stays shown.
+    for (const auto& other : dragModelArr)
+        if (other && other.get() != model) other->SetActive(false);
     currentDragModel = nullptr;
-    if (level < 0 || level >= static_cast<int>(dragModelArr.size()) ||
-        !dragModelArr[static_cast<size_t>(level)])
-        return;
-    engine::GameObject* model = dragModelArr[static_cast<size_t>(level)].get();
+    if (!model) return;
+    model->SetActive(true);
     engine::Transform* t = model->transform();
     currentDragModel = t->childCount() > 1 || t->childCount() == 0 ? model : t->GetChild(0)->gameObject();
 }
@@ -454,8 +455,8 @@ void Car::LevelUpAfterMerge(Car* absorbed) {
     absorbed->isMerging = false;
     GameController* game = Game();
     if (game) game->CurrExp(game->CurrExp() + 1);
-    if (expParticlesPrefab.valid()) {
-        if (engine::GameObject* particles = ObjectPoolManager::Instance()->SpawnObject(expParticlesPrefab))
+    if (ObjectPoolManager* pool = expParticlesPrefab.valid() ? ObjectPoolManager::Instance() : nullptr) {
+        if (engine::GameObject* particles = pool->SpawnObject(expParticlesPrefab))
             particles->transform()->position(transform()->position());
     }
     engine::Destroy(absorbed->gameObject());

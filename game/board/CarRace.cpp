@@ -2,6 +2,7 @@
 // lap income, energy pick-ups, the tap boost and hypermode on the lap tween.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -79,8 +80,43 @@ float ShortestAngle(float from, float to) {
     return delta;
 }
 
-// A lap label is a small screen canvas; its text sits over the world point it belongs to.
+// A lap label is a small screen canvas; its text starts beside the world point it belongs to and
+// rises at a steady speed as it fades. A label of a lap close to another starts under the labels
+// still rising there, and since all rise alike they never print over each other.
+constexpr float kLabelRise = 70;
+constexpr float kLabelSpacing = 28;
+
+void RiseAndFade(engine::RectTransform* rect, engine::Text* text) {
+    auto& tweens = engine::World::Current().Get<engine::TweenManager>();
+    tweens.Kill(rect);
+    tweens.Kill(text);
+    text->color.a = 1;
+    engine::Ref<engine::RectTransform> moving(rect);
+    engine::Tweens::To([moving] { return moving ? moving->anchoredPosition.y : 0.0f; },
+                       [moving](float y) {
+                           if (moving) moving->anchoredPosition.y = y;
+                       },
+                       rect->anchoredPosition.y + kLabelRise, kLabelSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetTarget(rect);
+    engine::Tweens::DOFade(text, 0, kLabelSeconds).SetEase(engine::Ease::InQuad);
+}
+
+// Where a new label may start: at `y`, or under the lowest label still rising near it.
+float FreeLabelHeight(std::vector<engine::Ref<engine::RectTransform>>& rising, float x, float y) {
+    std::erase_if(rising, [](const engine::Ref<engine::RectTransform>& r) {
+        return !r || !r->gameObject()->activeInHierarchy();
+    });
+    float free = y;
+    for (const auto& other : rising)
+        if (std::abs(other->anchoredPosition.x - x) < other->sizeDelta.x &&
+            other->anchoredPosition.y - kLabelSpacing < free)
+            free = std::min(free, other->anchoredPosition.y - kLabelSpacing);
+    return free;
+}
+
 void PlaceLabel(engine::GameObject* label, Vec3 world, const std::string& text) {
+    static std::vector<engine::Ref<engine::RectTransform>> rising;
     label->transform()->position({world.x, world.y, kLabelDepth});
     auto* textLabel = label->GetComponentInChildren<engine::Text>(true);
     if (!textLabel) return;
@@ -89,8 +125,12 @@ void PlaceLabel(engine::GameObject* label, Vec3 world, const std::string& text) 
     engine::Camera* camera = engine::Camera::main();
     if (!rect || !camera) return;
     engine::Vec2 screen = camera->WorldToScreenPoint(world);
+    std::erase_if(rising, [rect](const engine::Ref<engine::RectTransform>& r) { return r.get() == rect; });
     rect->anchorMin = rect->anchorMax = {0, 0};
-    rect->anchoredPosition = {screen.x, static_cast<float>(engine::Screen::height()) - screen.y};
+    const float y = static_cast<float>(engine::Screen::height()) - screen.y;
+    rect->anchoredPosition = {screen.x, FreeLabelHeight(rising, screen.x, y)};
+    rising.emplace_back(rect);
+    RiseAndFade(rect, textLabel);
 }
 }  // namespace
 
@@ -298,8 +338,8 @@ void Car::OnLap(engine::GameObject* finish) {
     if (!HypermodeRunning() && game->WatchedTutorial() && engine::Random::value() < kEnergyChance &&
         game->CurrentRaceEnergy().ToInt() < game->RaceEnergyPot().ToInt())
         StartCoroutine(SetEnergy());
-    if (rewardText.valid()) {
-        ObjectPoolManager* pool = ObjectPoolManager::Instance();
+    ObjectPoolManager* pool = rewardText.valid() ? ObjectPoolManager::Instance() : nullptr;
+    if (pool) {
         if (engine::GameObject* label = pool->SpawnObject(rewardText)) {
             PlaceLabel(label, transform()->position() + kRight * 0.5f, income.ValueString());
             pool->RemoveObject(label, kLabelSeconds);
@@ -327,7 +367,8 @@ engine::Routine Car::SetEnergy() {
     }
     co_await engine::WaitForSeconds(kPickupSeconds);
     AddEnergy();
-    if (shown) ObjectPoolManager::Instance()->RemoveObject(shown.get());
+    if (ObjectPoolManager* owner = ObjectPoolManager::Instance(); shown && owner)
+        owner->RemoveObject(shown.get());
 }
 
 void Car::AddEnergy() {

@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/Car.h"
 #include "game/board/ParkingSpot.h"
+#include "game/board/ParkingSpotsGrid.h"
 #include "game/economy/GameController.h"
 
 using Quarrystone::Ferrowind::Value;
@@ -78,12 +79,16 @@ void ParkingController::UnlockParkingSpot() {
         engine::Transform* row = spot->transform()->parent();
         if (row && !row->gameObject()->activeSelf()) {
             row->gameObject()->SetActive(true);
-            // The grid grows to the visible rows here (ParkingSpotsGrid, a layout piece not built yet).
+            if (ParkingSpotsGrid* board = Grid()) board->CheckVerticalTileCount();
         }
         lastUnlockedSpot = spot;
         spot->gameObject()->SetActive(true);
     }
-    // Every unlock replays the rows' pop-in (ParkingSpotsGrid.CheckHorizontalTileCount).
+    if (ParkingSpotsGrid* board = Grid()) board->CheckHorizontalTileCount();
+}
+
+ParkingSpotsGrid* ParkingController::Grid() const {
+    return grid ? grid.get() : ParkingSpotsGrid::Instance();
 }
 
 void ParkingController::ShowAvailableSpots(Car* _car, int /*_carLevel*/) {
@@ -127,7 +132,8 @@ Value ParkingController::GetCurrentTotalCurrencyPerSecondIgnoreHyper() const {
     Value total(0);
     for (const auto& ref : parkingSpots)
         if (ParkingSpot* spot = ref.get(); spot && spot->IsVisible() && spot->IsTaken())
-            if (Car* car = spot->CurrCar(); car && car->isRacingOnLoad) total += car->CurrencyPerSecIgnoreHyper();
+            if (Car* car = spot->CurrCar(); car && car->isRacingOnLoad)
+                total += car->CurrencyPerSecIgnoreHyper();
     return total;
 }
 

@@ -11,15 +11,18 @@ class GameObject;
 }  // namespace engine
 class Car;
 class ParkingSpot;
+class ParkingSpotsGrid;
 
 // The board: the ordered spots (ids are positions in `parkingSpots`) and the queries the rest of
 // the game asks of it. Hidden spots are locked ones; every query skips them.
 //
-// Scene wiring: parkingSpots in id order (hidden spots included).
+// Scene wiring: parkingSpots in id order (hidden spots included); grid (the board's
+// ParkingSpotsGrid; without it the scene's Instance is asked).
 class ParkingController : public engine::Component {
   public:
     std::vector<engine::Ref<ParkingSpot>> parkingSpots;
     engine::Ref<ParkingSpot> lastUnlockedSpot;
+    engine::Ref<ParkingSpotsGrid> grid;
 
     static ParkingController* Instance();
 
@@ -45,6 +48,7 @@ class ParkingController : public engine::Component {
     ParkingSpot* LastUnlockedSpot() const;
 
   private:
+    ParkingSpotsGrid* Grid() const;
     template <class F>
     void ForEachVisibleSpot(F&& fn) const;
     static bool IsTopLevel(const Car& car);

@@ -31,6 +31,10 @@ void ParkingSpot::CurrCar(Car* car) {
     currCar = car;
 }
 
+float ParkingSpot::RestScale() const {
+    return restScale > 0 ? restScale : transform()->localScale().x;
+}
+
 bool ParkingSpot::IsVisible() const {
     return gameObject()->activeInHierarchy();
 }
@@ -67,8 +71,8 @@ void ParkingSpot::Update() {
     if (car->IsDragging() || car->IsRacing()) return;
     car->targetPos = home;
     if (car->SR) {
-        engine::Vec3 scale = transform()->localScale();
-        car->SR->transform()->localScale({scale.x + kPieceScaleBoost, scale.y + kPieceScaleBoost, 0});
+        float scale = RestScale() + kPieceScaleBoost;
+        car->SR->transform()->localScale({scale, scale, 0});
     }
 }
 
@@ -78,8 +82,7 @@ void ParkingSpot::Claim(Car* _car) {
     HideHoverSprite();
     if (!_car) return;
     if (_car->SR)
-        engine::Tweens::DOScale(_car->SR->transform(), transform()->localScale().x + kPieceScaleBoost,
-                                kClaimScaleSeconds);
+        engine::Tweens::DOScale(_car->SR->transform(), RestScale() + kPieceScaleBoost, kClaimScaleSeconds);
     int order = RowIndex() + kCarSortingBase;
     if (_car->SR) _car->SR->sortingOrder = order;
     if (_car->giftWrapping) _car->giftWrapping->sortingOrder = order + 1;

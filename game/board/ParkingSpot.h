@@ -28,6 +28,8 @@ class ParkingSpot : public engine::Component {
     engine::Color hoverColor{0.75f, 0.75f, 0.75f, 1};
     bool canRecall = false;
     engine::Ref<engine::TweenAnimation> parkingSign;
+    // The scale the spot rests at when the board's pop-in has played (0: its current scale).
+    float restScale = 0;
 
     static constexpr float kStrayDistance = 0.05f;
     static constexpr float kPieceScaleBoost = 0.3f;
@@ -60,6 +62,7 @@ class ParkingSpot : public engine::Component {
     // The row's position among its sibling rows; pieces of later rows draw in front.
     int RowIndex() const;
     bool IsVisible() const;
+    float RestScale() const;
 
   private:
     void TintParkedCar(engine::Color color);

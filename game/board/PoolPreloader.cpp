@@ -10,7 +10,11 @@ void PoolPreloader::Start() {
         engine::Log::Warning("PoolPreloader: " + std::to_string(objectsToPreload.size()) + " templates but " +
                              std::to_string(objectPreloadCounts.size()) +
                              " counts; the extra entries are ignored");
+    ObjectPoolManager* pool = ObjectPoolManager::Instance();
+    if (!pool) {
+        engine::Log::Error("PoolPreloader: the scene has no ObjectPoolManager; nothing is preloaded");
+        return;
+    }
     size_t n = std::min(objectsToPreload.size(), objectPreloadCounts.size());
-    for (size_t i = 0; i < n; ++i)
-        ObjectPoolManager::Instance()->PreloadObject(objectsToPreload[i], objectPreloadCounts[i], 0);
+    for (size_t i = 0; i < n; ++i) pool->PreloadObject(objectsToPreload[i], objectPreloadCounts[i], 0);
 }

@@ -17,7 +17,11 @@ RaceController* RaceController::Instance() {
 void RaceController::Awake() {
     if (!instance_) instance_ = this;
     RefreshText();
-    if (TrackLimitIndicator* indicator = TrackLimitIndicator::Instance()) indicator->InitArrows();
+    if (TrackLimitIndicator* shown = Indicator()) shown->InitArrows();
+}
+
+TrackLimitIndicator* RaceController::Indicator() const {
+    return indicator ? indicator.get() : TrackLimitIndicator::Instance();
 }
 
 void RaceController::OnDestroy() {
@@ -27,7 +31,7 @@ void RaceController::OnDestroy() {
 void RaceController::MaxCarsOnTrack(int value) {
     maxCarsOnTrack = std::clamp(value, 0, kMaxTrackLimit);
     RefreshText();
-    if (TrackLimitIndicator* indicator = TrackLimitIndicator::Instance()) indicator->InitArrows();
+    if (TrackLimitIndicator* shown = Indicator()) shown->InitArrows();
 }
 
 void RaceController::CurrCarsOnTrack(int value) {
@@ -70,7 +74,7 @@ void RaceController::AddRacer(Car* _car) {
 
 void RaceController::RemoveRacer(Car* _car) {
     CurrCarsOnTrack(currCarsOnTrack - 1);
-    if (TrackLimitIndicator* indicator = TrackLimitIndicator::Instance()) indicator->DisableFillArrowSprite();
+    if (TrackLimitIndicator* shown = Indicator()) shown->DisableFillArrowSprite();
     std::erase_if(activeRacers, [_car](const engine::Ref<Car>& racer) { return racer.get() == _car; });
 }
 

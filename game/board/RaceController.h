@@ -11,6 +11,7 @@ class Transform;
 class GameObject;
 }  // namespace engine
 class Car;
+class TrackLimitIndicator;
 
 // The track: its waypoints in driving order (the last one is where pieces join), how many pieces
 // may be on it at once, and which of them are already driving laps.
@@ -19,7 +20,8 @@ class Car;
 // `activeRacers` only once it has reached the start point.
 //
 // Scene wiring: racePoints (transforms in driving order), trackLimit (label), trackLimitUI (an
-// object carrying the "TrackLimit" tween animations replayed on a refused drop).
+// object carrying the "TrackLimit" tween animations replayed on a refused drop), indicator (the
+// track-limit indicator, optional; without it the scene's Instance is asked).
 class RaceController : public engine::Component {
   public:
     static constexpr int kMaxTrackLimit = 10;
@@ -28,6 +30,7 @@ class RaceController : public engine::Component {
     std::vector<engine::Ref<engine::GameObject>> racePoints;
     engine::Ref<engine::Text> trackLimit;
     engine::Ref<engine::GameObject> trackLimitUI;
+    engine::Ref<TrackLimitIndicator> indicator;
     std::vector<engine::Ref<Car>> activeRacers;
     int maxCarsOnTrack = 1;
     int currCarsOnTrack = 0;
@@ -59,6 +62,7 @@ class RaceController : public engine::Component {
     const std::string& TrackLimitText() const { return trackLimitText_; }
 
   private:
+    TrackLimitIndicator* Indicator() const;
     void RefreshText();
     std::string trackLimitText_;
     std::vector<engine::Vec3> cachedPositions_;

@@ -56,8 +56,8 @@ bool TrackLimitIndicator::IsArrowFilled(int index) const {
 }
 
 void TrackLimitIndicator::InitArrows() {
-    RaceController* race = RaceController::Instance();
-    int limit = race ? race->MaxCarsOnTrack() : 0;
+    RaceController* track = race ? race.get() : RaceController::Instance();
+    int limit = track ? track->MaxCarsOnTrack() : 0;
     int shown = GetActiveArrowLength();
     for (int i = static_cast<int>(arrows.size()) - 1; i >= 0 && shown < limit; --i) {
         engine::Image* arrow = Arrow(i);

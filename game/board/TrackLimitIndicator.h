@@ -12,6 +12,7 @@ class Text;
 class GameObject;
 class RectTransform;
 }  // namespace engine
+class RaceController;
 
 // The column of arrows beside the track: one arrow per admitted place, filled for each piece on
 // the track, and the bonus sign that lights up while every place (of at least two) is taken.
@@ -21,7 +22,8 @@ class RectTransform;
 // Scene wiring: arrows (images, each with "ArrowFill" and "ArrowWrong" tween animations),
 // arrowFill / arrowEmpty, bonusEarningsSign (image with tween animations "AddedCarToTrack",
 // "RemovedCarFromTrack", "FullTrackColor" and a particle effect among its children), signText,
-// fullTrackObject (a child carries "FullTrackText"), noFullTrackObject, verticalLayout.
+// fullTrackObject (a child carries "FullTrackText"), noFullTrackObject, verticalLayout, race (the
+// track whose limit the arrows show; without it the scene's Instance is asked).
 class TrackLimitIndicator : public engine::Component {
   public:
     std::vector<engine::Ref<engine::Image>> arrows;
@@ -31,6 +33,7 @@ class TrackLimitIndicator : public engine::Component {
     engine::Ref<engine::GameObject> fullTrackObject;
     engine::Ref<engine::GameObject> noFullTrackObject;
     engine::Ref<engine::RectTransform> verticalLayout;
+    engine::Ref<RaceController> race;
     int filledArrows = 0;
     bool fullTrack = false;
 

@@ -65,7 +65,7 @@ engine::TweenAnimation* AddScaleAnimation(engine::GameObject* go, const char* id
 
 // One button per level down the left edge; the selected one is grown by its animation.
 void BuildLevelButtons(engine::Transform* ui, LevelManager* manager) {
-    engine::RectTransform* column = UF::Rect(ui, "LevelButtons", {0, 0.5f}, {56, 40}, {100, 300});
+    engine::RectTransform* column = UF::Rect(ui, "LevelButtons", {0, 0.5f}, {56, 150}, {100, 300});
     auto* slide = column->gameObject()->AddComponent<engine::TweenAnimation>();
     slide->id = "LevelButtonsClose";
     slide->animationType = engine::TweenAnimationType::Move;

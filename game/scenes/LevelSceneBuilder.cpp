@@ -25,10 +25,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/board/Car.h"
+#include "game/board/HeldPieceOverlay.h"
 #include "game/board/ObjectPoolManager.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
+#include "game/board/ParkingSpotsGrid.h"
 #include "game/board/PoolPreloader.h"
+#include "game/board/SpotRowLayout.h"
 #include "game/economy/ExperienceParticles.h"
 #include "game/economy/GameController.h"
 #include "game/economy/LevelConfigLoader.h"
@@ -39,6 +42,7 @@
 #include "game/scenes/IdlePopupBuilder.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/scenes/TutorialBuilder.h"
+#include "game/scenes/TrailingCaption.h"
 #include "game/scenes/UiFactory.h"
 #include "game/ui/InformationPopupController.h"
 
@@ -59,10 +63,14 @@ struct BoardLayout {
     float firstRowY = 2.7f;
     float rowSpacing = 0.74f;
     float columnSpacing = 1.15f;
-    float spotScale = 0.6f;
+    float spotScale = 0.6f;  // spots of a full row
+    float partialRowSpotScale = 0.72f;
     float pieceScale = 0.86f;
     Vec2 spotTrigger{0.95f, 0.66f};
     Vec2 pieceCollider{0.5f, 0.5f};
+    // The level badge on a spot, in the spot's own units.
+    Vec2 badgeAt{0.44f, -0.36f};
+    float badgeScale = 1.25f;
 };
 
 struct TrackLayout {
@@ -104,9 +112,12 @@ SceneLayout ParseLayout(const nlohmann::json& j) {
         Read(*b, "rowSpacing", board.rowSpacing);
         Read(*b, "columnSpacing", board.columnSpacing);
         Read(*b, "spotScale", board.spotScale);
+        Read(*b, "partialRowSpotScale", board.partialRowSpotScale);
         Read(*b, "pieceScale", board.pieceScale);
         board.spotTrigger = ReadVec2(b->value("spotTrigger", nlohmann::json()), board.spotTrigger);
         board.pieceCollider = ReadVec2(b->value("pieceCollider", nlohmann::json()), board.pieceCollider);
+        board.badgeAt = ReadVec2(b->value("badgeAt", nlohmann::json()), board.badgeAt);
+        Read(*b, "badgeScale", board.badgeScale);
     }
     if (auto t = j.find("track"); t != j.end() && t->is_object()) {
         TrackLayout& track = layout.track;
@@ -316,7 +327,8 @@ GameObject* BuildSpot(Transform* row, int index, Vec3 at, const BoardLayout& b, 
                                     "Default", 3, Color(0.05f, 0.1f, 0.2f, 0.18f));
     GameObject* shadow =
         WorldSprite(go->transform(), "Shadow", "", {0, -0.28f, 0}, 0.9f, "Track", 5, Color(1, 1, 1, 0.6f));
-    GameObject* badge = WorldSprite(go->transform(), "LevelBadge", "", {0.44f, -0.4f, 0}, 0.7f, "Effects", 0);
+    GameObject* badge = WorldSprite(go->transform(), "LevelBadge", "", {b.badgeAt.x, b.badgeAt.y, 0},
+                                    b.badgeScale, "Effects", 0);
     GameObject* sign = WorldSprite(go->transform(), "ParkingSign", "icons/star", {0, 0.5f, 0}, 0.5f,
                                    "Effects", 1, Color(1, 1, 1, 0));
     TweenAnimation* signFade = AddFade(sign, "ParkingSign", 1, 0.4f);
@@ -337,10 +349,16 @@ GameObject* BuildSpot(Transform* row, int index, Vec3 at, const BoardLayout& b, 
 ParkingController* BuildBoard(World& world, const SceneLayout& layout) {
     const BoardLayout& b = layout.board;
     GameObject* root = world.Create("ParkingSpots");
+    root->AddComponent<RectTransform>();
+    auto* grid = root->AddComponent<ParkingSpotsGrid>();
+    grid->fullRowScale = b.spotScale;
+    grid->partialRowScale = b.partialRowSpotScale;
     std::vector<Ref<ParkingSpot>> spots;
     for (int r = 0; r < b.rows; ++r) {
         GameObject* row = world.Create("Row" + std::to_string(r), root->transform());
         row->transform()->localPosition({0, b.firstRowY - r * b.rowSpacing, 0});
+        row->AddComponent<SpotRowLayout>()->spacing = b.columnSpacing;
+        grid->parkingSpotRows.emplace_back(row);
         for (int c = 0; c < b.columns; ++c) {
             int index = r * b.columns + c;
             Vec3 at{(c - (b.columns - 1) * 0.5f) * b.columnSpacing, 0, 0};
@@ -352,6 +370,8 @@ ParkingController* BuildBoard(World& world, const SceneLayout& layout) {
     }
     auto* board = world.Create("ParkingController")->AddComponent<ParkingController>();
     board->parkingSpots = spots;
+    board->grid = grid;
+    world.Create("HeldPieceOverlay")->AddComponent<HeldPieceOverlay>();
     return board;
 }
 
@@ -393,9 +413,11 @@ Prefab CarTemplate(int levels, const BoardLayout& b) {
                 auto* animator = picture->AddComponent<Animator>();
                 animator->AddState({"Lift", AnimationKind::Bob, 0.6f, 0.06f, true});
                 animator->BindBool("Selecet", "Lift");
-                animator->AddState({"Pop", AnimationKind::Pop, 0.3f, 0.15f, false});
-                animator->BindTrigger("Racing", "Pop");
-                animator->BindTrigger("Recall", "Pop");
+                // Sent off, the piece swells as it sets out; called back, it shakes itself off.
+                animator->AddState({"Launch", AnimationKind::Pop, 0.4f, 0.35f, false});
+                animator->BindTrigger("Racing", "Launch");
+                animator->AddState({"Return", AnimationKind::HatchWiggle, 0.5f, 25.0f, false});
+                animator->BindTrigger("Recall", "Return");
                 GameObject* wrapping = WorldSprite(body->transform(), "GiftWrapping", "icons/wrapped", {},
                                                    1.2f, "Foreground", 6);
                 wrapping->GetComponent<SpriteRenderer>()->enabled(false);
@@ -403,10 +425,10 @@ Prefab CarTemplate(int levels, const BoardLayout& b) {
                       0.22f);
 
                 Car* car = root->AddComponent<Car>();
-                // Every level is drawn by the one picture (CarSkin swaps its sprite), so the
-                // per-level model slots stay empty: thirty idle objects per piece would cost
-                // every frame on a full board.
-                car->dragModelArr.resize(static_cast<size_t>(levels));
+                // Every level is drawn by the one picture (CarSkin swaps its sprite), so every
+                // level's model slot holds it: the animator's triggers reach it whatever the
+                // level, without thirty idle objects per piece.
+                car->dragModelArr.assign(static_cast<size_t>(levels), Ref<GameObject>(picture));
                 car->SR = picture->GetComponent<SpriteRenderer>();
                 car->giftWrapping = wrapping->GetComponent<SpriteRenderer>();
                 car->expParticlesPrefab = ExperienceParticleTemplate();
@@ -513,7 +535,11 @@ void BuildTopBar(Transform* ui, GameController* game) {
     perSec.fontSize = 15;
     perSec.outline = false;
     perSec.localise = true;
-    UF::MakeLabel(ui, "PerSecCaption", "/ sec", {0, 1}, {200, -80}, {60, 22}, perSec);
+    Text* perSecCaption = UF::MakeLabel(ui, "PerSecCaption", "/ sec", {0, 1}, {200, -80}, {60, 22}, perSec);
+    // The caption follows the end of the number, however long it is.
+    auto* follow = perSecCaption->gameObject()->AddComponent<TrailingCaption>();
+    follow->lead = game->currencyPerSec;
+    follow->caption = perSecCaption->gameObject()->GetComponent<RectTransform>();
 
     // Level: the experience bar with a caption, and the digit badge ringed by its fill.
     UF::LabelStyle caption;

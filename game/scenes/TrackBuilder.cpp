@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/board/Car.h"
 #include "game/board/CustomScreenFitter.h"
 #include "game/board/ParkingController.h"
@@ -30,6 +31,7 @@
 #include "game/board/RecallControl.h"
 #include "game/board/TrackLimitIndicator.h"
 #include "game/economy/GameController.h"
+#include "game/economy/HypermodeIndicator.h"
 #include "game/rewards/Ad.h"
 #include "game/rewards/AdVedioCallBack.h"
 #include "game/rewards/CM_AdController.h"
@@ -43,6 +45,7 @@ namespace {
 
 constexpr Vec2 kArrowSize{36, 26};
 constexpr float kArrowStep = 30;
+constexpr Vec2 kSignSize{58, 76};
 
 Vec2 ReadPoint(const nlohmann::json& j) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
@@ -135,12 +138,59 @@ void BuildTriggers(const TrackBuilder::TrackLayoutData& layout, GameController* 
 
 // --- the track-limit indicator ---------------------------------------------------------------------
 
-TrackLimitIndicator* BuildIndicator(Transform* uiSpace, const TrackBuilder::TrackLayoutData& layout) {
+// The bonus sign over the arrow column: "TRACK" and the count while places are free; "FULL TRACK"
+// with the bonus while every place (of at least two) is taken. Its words are translated.
+Image* BuildBonusSign(Transform* ui, TrackLimitIndicator* indicator,
+                      const TrackBuilder::TrackLayoutData& layout, float bonusPercent) {
+    Image* sign =
+        UF::MakeImage(ui, "BonusSign", "ui/button_grey", {0, 0}, layout.indicatorPosition + layout.signOffset,
+                      kSignSize, Color::Hex(0x9fb4d8));
+    Punch(sign->gameObject(), "AddedCarToTrack", 0.2f, 0.3f);
+    Punch(sign->gameObject(), "RemovedCarFromTrack", 0.1f, 0.3f);
+    TweenAnimation* colour = Animation(sign->gameObject(), "FullTrackColor", TweenAnimationType::Color, 0.3f);
+    colour->endColor = Color::Hex(0xffd84a);
+    colour->colorTarget = sign;
+    Sparkle(sign->transform(), "FullTrackSparkle", Color::Hex(0xffd84a));
+    indicator->bonusEarningsSign = sign;
+    UF::LabelStyle words;
+    words.fontSize = 13;
+    words.localise = true;
+    indicator->noFullTrackObject =
+        UF::MakeLabel(sign->transform(), "NoFullTrack", "TRACK", {0.5f, 1}, {0, -18}, {54, 20}, words)
+            ->gameObject();
+    // Two short lines: the words may wrap, the bonus stays on its own line under them.
+    RectTransform* full = UF::Rect(sign->transform(), "FullTrack", {0.5f, 1}, {0, -26}, {56, 48});
+    words.fontSize = 11;
+    UF::MakeLabel(full->transform(), "FullTrackTitle", "FULL TRACK", {0.5f, 1}, {0, -13}, {54, 26}, words);
+    UF::LabelStyle bonus;
+    bonus.fontSize = 15;
+    bonus.color = Color::Hex(0xfff3c4);
+    UF::MakeLabel(full->transform(), "FullTrackBonus",
+                  "+" + std::to_string(static_cast<int>(bonusPercent)) + "%", {0.5f, 0}, {0, 9}, {56, 18},
+                  bonus);
+    Punch(full->gameObject(), "FullTrackText", 0.25f, 0.4f);
+    full->gameObject()->SetActive(false);
+    indicator->fullTrackObject = full->gameObject();
+    indicator->signText =
+        UF::MakeLabel(sign->transform(), "SignText", "0/1", {0.5f, 0}, {0, 13}, {54, 20}, 17);
+    return sign;
+}
+
+// The arrows stack down from the top of their column, only the shown ones taking a place, with
+// the track's count of pieces under the last one.
+TrackLimitIndicator* BuildIndicator(Transform* uiSpace, const TrackBuilder::TrackLayoutData& layout,
+                                    float bonusPercent) {
     Canvas* canvas = UF::MakeCanvas("TrackLimitUI", 1);
     canvas->transform()->SetParent(uiSpace, false);
     Transform* ui = canvas->transform();
     RectTransform* column = UF::Rect(ui, "Arrows", {0, 0}, layout.indicatorPosition, {41.31f, 125});
     column->pivot = {0.5f, 1};
+    auto* stack = column->gameObject()->AddComponent<VerticalLayoutGroup>();
+    stack->childAlignment = LayoutGroup::Alignment::UpperCenter;
+    stack->childControlWidth = stack->childControlHeight = false;
+    stack->childForceExpandWidth = stack->childForceExpandHeight = false;
+    stack->padding.top = kArrowStep - kArrowSize.y;
+    stack->spacing = kArrowStep - kArrowSize.y;
     auto* indicator = canvas->gameObject()->AddComponent<TrackLimitIndicator>();
     indicator->arrowFill = Resources::GetSprite("track/arrow_full");
     indicator->arrowFill.name = "track/arrow_full";
@@ -149,37 +199,29 @@ TrackLimitIndicator* BuildIndicator(Transform* uiSpace, const TrackBuilder::Trac
     indicator->verticalLayout = column;
     for (int i = 0; i < layout.arrows; ++i) {
         Image* arrow = UF::MakeImage(column->transform(), "Arrow" + std::to_string(i), "track/arrow_empty",
-                                     {0.5f, 1}, {0, -20 - kArrowStep * static_cast<float>(i)}, kArrowSize);
+                                     {0.5f, 1}, {}, kArrowSize);
         arrow->sprite(indicator->arrowEmpty);
         arrow->preserveAspect = true;
         Punch(arrow->gameObject(), "ArrowFill", 0.3f, 0.25f);
         Punch(arrow->gameObject(), "ArrowWrong", 0.4f, 0.35f);
         indicator->arrows.emplace_back(arrow);
     }
-    Image* sign = UF::MakeImage(ui, "BonusSign", "track/full_sign", {0, 0},
-                                layout.indicatorPosition + Vec2{0, 40}, {64, 64});
-    Punch(sign->gameObject(), "AddedCarToTrack", 0.2f, 0.3f);
-    Punch(sign->gameObject(), "RemovedCarFromTrack", 0.1f, 0.3f);
-    TweenAnimation* colour = Animation(sign->gameObject(), "FullTrackColor", TweenAnimationType::Color, 0.3f);
-    colour->endColor = Color::Hex(0xffd84a);
-    colour->colorTarget = sign;
-    Sparkle(sign->transform(), "FullTrackSparkle", Color::Hex(0xffd84a));
-    indicator->bonusEarningsSign = sign;
-    indicator->signText =
-        UF::MakeLabel(sign->transform(), "SignText", "0/1", {0.5f, 0}, {0, -12}, {80, 24}, 18);
-    GameObject* full =
-        UF::MakeLabel(sign->transform(), "FullTrack", "+10%", {0.5f, 1}, {0, 14}, {90, 26}, 20)->gameObject();
-    Punch(full, "FullTrackText", 0.25f, 0.4f);
-    full->SetActive(false);
-    indicator->fullTrackObject = full;
-    indicator->noFullTrackObject =
-        UF::MakeLabel(sign->transform(), "NoFullTrack", "", {0.5f, 1}, {0, 14}, {90, 26}, 20)->gameObject();
+    BuildBonusSign(ui, indicator, layout, bonusPercent);
     return indicator;
+}
+
+// How many pieces are on the track and how many may be: under the column's shown arrows.
+Text* BuildTrackCount(TrackLimitIndicator* indicator) {
+    UF::LabelStyle count;
+    count.fontSize = 14;
+    count.color = Color::Hex(0xe8f1ff);
+    return UF::MakeLabel(indicator->verticalLayout->transform(), "TrackCount", "0\n1", {0.5f, 1}, {},
+                         {40, 34}, count);
 }
 
 // --- hypermode HUD, video tip and ads ------------------------------------------------------------
 
-void BuildHypermodeHud(Transform* uiSpace, GameController* game) {
+void BuildHypermodeHud(Transform* uiSpace, GameController* game, CM_AdController* ads) {
     Canvas* canvas = UF::MakeCanvas("HypermodeUI", 2);
     canvas->transform()->SetParent(uiSpace, false);
     Transform* ui = canvas->transform();
@@ -190,10 +232,10 @@ void BuildHypermodeHud(Transform* uiSpace, GameController* game) {
     game->hypermodeExtensionImg = Resources::GetSprite("icons/video");
     game->hypermodeExtensionImg.name = "icons/video";
     engine::Ref<GameController> ref(game);
-    button->onClick.AddListener([ref] {
+    engine::Ref<CM_AdController> adsRef(ads);
+    button->onClick.AddListener([ref, adsRef] {
         if (!ref) return;
-        CM_AdController* ads = CM_AdController::Instance();
-        if (ads && !ads->CanUseHyperMode())
+        if (adsRef && !adsRef->CanUseHyperMode())
             ref->HypermodeExtensionPressed();
         else
             ref->HypermodePressed();
@@ -223,8 +265,10 @@ void BuildHypermodeHud(Transform* uiSpace, GameController* game) {
     flash->colorTarget = overlay;
     overlay->gameObject()->SetActive(false);
     game->hypermodeCanvasObject = overlay->gameObject();
+    // Beside the button, pointing at it.
     Image* pointer =
-        UF::MakeImage(ui, "HypermodeIndicator", "track/arrow_full", {1, 0}, {-58, 250}, {40, 30});
+        UF::MakeImage(ui, "HypermodeIndicator", "track/arrow_full", {1, 0}, {-122, 190}, {40, 30});
+    pointer->gameObject()->AddComponent<HypermodeIndicator>();
     pointer->gameObject()->SetActive(false);
     game->hypermodeIndicator = pointer->gameObject();
 }
@@ -255,22 +299,28 @@ void BuildVideoTip(Transform* uiSpace) {
     });
 }
 
-// The board is handed in: its Instance is only published when it wakes, after the scene is built.
-void BuildRecallControls(ParkingController* board) {
-    if (!board) return;
+// Every spot gets its recall control at build time, before anything has woken: the board is
+// handed in, since no Instance is set yet. The control lies over the spot, so a tap on the spot
+// of a racing piece brings the piece home.
+void BuildRecallControls(ParkingController* board, const TrackBuilder::RecallLayout& layout) {
+    if (!board) {
+        Log::Error("TrackBuilder: no board to put the recall controls on; racers cannot be recalled");
+        return;
+    }
     for (const auto& spot : board->parkingSpots) {
         if (!spot) continue;
         GameObject* control = World::Current().Create("Recall", spot->transform());
-        control->transform()->localPosition({0, 0.55f, 0});
+        control->transform()->localPosition({0, layout.offsetY, 0});
         auto* group = control->AddComponent<CanvasGroup>();
-        GameObject* icon = WorldSprite(control->transform(), "Icon", "icons/truck", {}, 0.5f, "Effects", 4);
+        GameObject* icon =
+            WorldSprite(control->transform(), "Icon", "board/recall", {}, layout.iconScale, "Effects", 4);
         auto* iconRenderer = icon->GetComponent<SpriteRenderer>();
         iconRenderer->color.a = 0;
         TweenAnimation* fade = Animation(control, "Recall", TweenAnimationType::Fade, 0.2f);
         fade->endAlpha = 1;
         fade->colorTarget = iconRenderer;
         auto* hit = control->AddComponent<BoxCollider2D>();
-        hit->size = {0.45f, 0.35f};
+        hit->size = layout.hitSize;
         hit->isTrigger = true;
         hit->enabled(false);
         auto* recall = control->AddComponent<RecallControl>();
@@ -291,7 +341,7 @@ Prefab TrackBuilder::RewardTextTemplate() {
                 UF::LabelStyle style;
                 style.fontSize = 22;
                 style.color = Color::Hex(0xffe27a);
-                UF::MakeLabel(canvas->transform(), "Amount", "", {0, 0}, {}, {160, 30}, style);
+                UF::MakeLabel(canvas->transform(), "Amount", "", {0, 0}, {}, {76, 26}, style);
                 return canvas->gameObject();
             }};
 }
@@ -360,8 +410,15 @@ bool TrackBuilder::LoadLayout(const std::string& path, TrackLayoutData& out, std
             layout.startLights.push_back(ReadPoint(light));
         if (j.contains("lightSize")) layout.lightSize = ReadPoint(j["lightSize"]);
         layout.arrows = std::clamp(j.value("arrows", 10), 0, RaceController::kMaxTrackLimit);
-        if (auto i = j.find("indicator"); i != j.end() && i->contains("position"))
-            layout.indicatorPosition = ReadPoint(i->at("position"));
+        if (auto i = j.find("indicator"); i != j.end()) {
+            if (i->contains("position")) layout.indicatorPosition = ReadPoint(i->at("position"));
+            if (i->contains("signOffset")) layout.signOffset = ReadPoint(i->at("signOffset"));
+        }
+        if (auto r = j.find("recall"); r != j.end() && r->is_object()) {
+            layout.recall.offsetY = r->value("offsetY", layout.recall.offsetY);
+            layout.recall.iconScale = r->value("iconScale", layout.recall.iconScale);
+            if (r->contains("hitSize")) layout.recall.hitSize = ReadPoint(r->at("hitSize"));
+        }
         out = std::move(layout);
         return true;
     } catch (const std::exception& e) {
@@ -383,10 +440,12 @@ TrackBuilder::Parts TrackBuilder::Build(World& world, const std::string& sceneNa
     }
     Parts parts;
     // The indicator wakes before the race controller, whose first InitArrows then finds its arrows.
-    parts.indicator = BuildIndicator(uiSpace, layout);
+    parts.indicator = BuildIndicator(uiSpace, layout, game ? game->earningsPercentageIncrease : 0);
     parts.race = BuildRacePoints(layout);
-    parts.race->trackLimit = parts.indicator->signText;
+    parts.race->trackLimit = BuildTrackCount(parts.indicator);
     parts.race->trackLimitUI = parts.indicator->gameObject();
+    parts.race->indicator = parts.indicator;
+    parts.indicator->race = parts.race;
     BuildTriggers(layout, game);
     parts.fitter = World::Current().Create("ScreenFitter")->AddComponent<CustomScreenFitter>();
     GameObject* ads = World::Current().Create("AdController");
@@ -394,9 +453,11 @@ TrackBuilder::Parts TrackBuilder::Build(World& world, const std::string& sceneNa
     ads->AddComponent<AdVedioCallBack>();
     parts.ads = ads->AddComponent<CM_AdController>();
     if (game && uiSpace) {
-        BuildHypermodeHud(uiSpace, game);
+        BuildHypermodeHud(uiSpace, game, parts.ads);
         BuildVideoTip(uiSpace);
+    } else {
+        Log::Error("TrackBuilder: no game controller or UI to hang the hypermode controls on");
     }
-    BuildRecallControls(board);
+    BuildRecallControls(board, layout.recall);
     return parts;
 }

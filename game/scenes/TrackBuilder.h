@@ -12,6 +12,7 @@ class World;
 }  // namespace engine
 class Car;
 class CustomScreenFitter;
+class ParkingController;
 class GameController;
 class ParkingController;
 class RaceController;
@@ -25,6 +26,12 @@ class CM_AdController;
 // hypermode HUD, the video tip and the ad components.
 class TrackBuilder {
   public:
+    // The recall control on each spot, in the spot's own units.
+    struct RecallLayout {
+        float offsetY = 0.1f;
+        float iconScale = 2.2f;
+        engine::Vec2 hitSize{1.5f, 1.05f};
+    };
     struct TrackLayoutData {
         std::vector<engine::Vec2> racePoints;
         engine::Vec2 finishAt{-2.33f, -0.55f};
@@ -32,7 +39,11 @@ class TrackBuilder {
         std::vector<engine::Vec2> startLights;
         engine::Vec2 lightSize{0.3f, 0.3f};
         int arrows = 10;
-        engine::Vec2 indicatorPosition{44, 560};
+        // Logical pixels from the screen's bottom-left: the top of the arrow column, and where the
+        // bonus sign sits from there.
+        engine::Vec2 indicatorPosition{449, 682};
+        engine::Vec2 signOffset{0, 44};
+        RecallLayout recall;
     };
     struct Parts {
         RaceController* race = nullptr;
@@ -42,8 +53,9 @@ class TrackBuilder {
     };
 
     // Builds into the current build scope of `world`; `uiSpace` is the object that maps logical
-    // pixels onto world units (UI built under it shows where it is on screen). A missing or broken
-    // track file is logged and gives a track made of the built-in points.
+    // pixels onto world units (UI built under it shows where it is on screen); `board` gets the
+    // recall controls on its spots. A missing or broken track file is logged and gives a track
+    // made of the built-in points.
     static Parts Build(engine::World& world, const std::string& sceneName, engine::Transform* uiSpace,
                        GameController* game, ParkingController* board);
 

@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "game/board/Car.h"
+#include "tests/support/DrivenLevelScene.h"
+
+// The driver's drag is a finger: it rests on the target before it lifts, so whatever the target
+// does with a piece dropped on it happens, as it does for a player.
+class DriverDrag : public DrivenLevelScene {};
+
+TEST_F(DriverDrag, OntoSellSellsThePieceForHalfItsShopPrice) {
+    Load("Main");
+    BuyPieces(2);
+    ASSERT_NE(CarOn(1), nullptr);
+    Must("wait 3");  // the purchases are counted out of the balance
+    Quarrystone::Ferrowind::Value before = Game()->CurrCurrency() + Game()->CurrencyToAdd();
+
+    Must("drag spot:1 sell");
+    Must("wait 0.5");
+    EXPECT_EQ(CarOn(1), nullptr);
+    EXPECT_EQ(Board()->GetCarCount(), 1);
+    Quarrystone::Ferrowind::Value after = Game()->CurrCurrency() + Game()->CurrencyToAdd();
+    EXPECT_NEAR((after - before).value(), (Game()->GetShopCarPrice(0) / 2).value(), 1e-6);
+}
+
+TEST_F(DriverDrag, OntoAFreeSpotMovesThePiece) {
+    Load("Main");
+    BuyPieces(1);
+    ASSERT_NE(CarOn(0), nullptr);
+    Must("drag spot:0 spot:3");
+    Must("wait 0.5");
+    EXPECT_EQ(CarOn(0), nullptr);
+    ASSERT_NE(CarOn(3), nullptr);
+    EXPECT_EQ(CarOn(3)->CurrParkingSpotId(), 3);
+}
