@@ -41,8 +41,8 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/IdlePopupBuilder.h"
 #include "game/scenes/TrackBuilder.h"
-#include "game/scenes/TutorialBuilder.h"
 #include "game/scenes/TrailingCaption.h"
+#include "game/scenes/TutorialBuilder.h"
 #include "game/scenes/UiFactory.h"
 #include "game/ui/InformationPopupController.h"
 
