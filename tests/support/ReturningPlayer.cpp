@@ -2,16 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "game/economy/GameController.h"
+#include "game/notifications/DesktopNotificationService.h"
+#include "game/notifications/NotificationManager.h"
 #include "game/scenes/LevelSceneBuilder.h"
 
-ReturningPlayer::ReturningPlayer(const std::string& scene) : previousData_(engine::Application::persistentDataPath()) {
+namespace {
+
+// The desktop reminder file follows the data folder; a test's own recording service stays.
+void MoveDesktopReminders(const std::string& folder) {
+    if (dynamic_cast<DesktopNotificationService*>(NotificationManager::Service()))
+        NotificationManager::SetService(std::make_shared<DesktopNotificationService>(folder));
+}
+
+}  // namespace
+
+ReturningPlayer::ReturningPlayer(const std::string& scene)
+    : previousData_(engine::Application::persistentDataPath()) {
     engine::Settings::Save();
     engine::Application::SetPersistentDataPath(dir_.path().string());
     engine::Settings::Open(dir_.path().string());
+    MoveDesktopReminders(dir_.path().string());
     engine::World world;
     LevelSceneBuilder::Register(world);
     if (!world.scenes().LoadSceneImmediate(scene)) {
@@ -32,4 +48,5 @@ ReturningPlayer::ReturningPlayer(const std::string& scene) : previousData_(engin
 ReturningPlayer::~ReturningPlayer() {
     engine::Application::SetPersistentDataPath(previousData_);
     engine::Settings::Open(previousData_);
+    MoveDesktopReminders(previousData_);
 }
