@@ -234,7 +234,11 @@ void BuildVideoTip(Transform* uiSpace) {
     canvas->transform()->SetParent(uiSpace, false);
     Transform* ui = canvas->transform();
     Image* panel = UF::MakeImage(ui, "Panel", "ui/panel", {0.5f, 0.5f}, {}, {420, 300});
-    Animation(panel->gameObject(), "Unlock", TweenAnimationType::Scale, 0.25f)->endValue = {1, 1, 1};
+    // The panel grows in from nothing and shrinks back to nothing as the tip closes.
+    panel->transform()->localScale({0, 0, 1});
+    TweenAnimation* open = Animation(panel->gameObject(), "Unlock", TweenAnimationType::Scale, 0.25f);
+    open->endValue = {1, 1, 1};
+    open->ease = Ease::OutBack;
     UF::LabelStyle title;
     title.fontSize = 26;
     title.localise = true;
