@@ -8,6 +8,7 @@
 #include "engine/localisation/Localization.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/TextRasterizer.h"
 
 namespace engine {
@@ -61,11 +62,7 @@ void Text::Draw(RenderContext& ctx, float groupAlpha) {
     if (effect != Effect::None) {
         Color shade{effectColor.r, effectColor.g, effectColor.b, effectColor.a * tint.a};
         DrawCopy(ctx, entry->texture, block, effectDistance, shade);
-        if (effect == Effect::Outline) {
-            DrawCopy(ctx, entry->texture, block, {-effectDistance.x, effectDistance.y}, shade);
-            DrawCopy(ctx, entry->texture, block, {effectDistance.x, -effectDistance.y}, shade);
-            DrawCopy(ctx, entry->texture, block, {-effectDistance.x, -effectDistance.y}, shade);
-        }
+        if (effect == Effect::Outline) DrawOutline(ctx, entry->texture, block, shade);
     }
     DrawCopy(ctx, entry->texture, block, {}, tint);
 }
@@ -80,7 +77,8 @@ Text::CachedTexture* Text::TextureFor(RenderContext& ctx, const std::string& sho
                       (bold ? "b" : "") + '\x1f' + std::to_string(wrapPx) + '\x1f' +
                       std::to_string(Column(alignment)) + '\x1f' + std::to_string(lineSpacing);
     if (bestFit)
-        key += '\x1f' + std::to_string(minSize) + 'x' + std::to_string(std::lround(box.y * pixelScale));
+        key += '\x1f' + std::to_string(minSize) + '\x1f' + std::to_string(std::lround(box.x * pixelScale)) +
+               'x' + std::to_string(std::lround(box.y * pixelScale));
 
     auto it = std::find_if(cache_.begin(), cache_.end(),
                            [&](const CachedTexture& e) { return e.renderer == ctx.renderer(); });
@@ -96,24 +94,23 @@ Text::CachedTexture* Text::TextureFor(RenderContext& ctx, const std::string& sho
 
 bool Text::Rasterise(CachedTexture& entry, const std::string& shown, const std::string& font, int pixelSize,
                      float pixelScale, int wrapPx, Vec2 box) {
-    bool synthetic = bold && font == FontLibrary::kCjk;
-    int minPx = std::max(1, static_cast<int>(std::lround(minSize * pixelScale)));
-    TTF_Font* ttf = FontLibrary::Get(font, pixelSize, synthetic);
-    std::vector<std::string> lines = TextRasterizer::BreakLines(ttf, shown, wrapPx);
-    // Best fit: step down until the block fits the rect (the smallest size is used even if it does not).
-    while (ttf && bestFit && pixelSize > minPx) {
-        SDL_Point size = TextRasterizer::Measure(ttf, lines, lineSpacing);
-        bool fits = size.y <= box.y * pixelScale && (wrapPx > 0 || size.x <= box.x * pixelScale);
-        if (fits) break;
-        ttf = FontLibrary::Get(font, --pixelSize, synthetic);
-        lines = TextRasterizer::BreakLines(ttf, shown, wrapPx);
-    }
-    if (!ttf) return false;
+    TextFit::Request request;
+    request.font = font;
+    request.syntheticBold = bold && font == FontLibrary::kCjk;
+    request.pixelSize = pixelSize;
+    request.minPixelSize = std::max(1, static_cast<int>(std::lround(minSize * pixelScale)));
+    request.wrapPx = wrapPx;
+    request.boxWidthPx = static_cast<int>(std::lround(box.x * pixelScale));
+    request.boxHeightPx = static_cast<int>(std::lround(box.y * pixelScale));
+    request.lineSpacing = lineSpacing;
+    TextFit::Result fit =
+        bestFit ? TextFit::Fit(shown, request) : TextFit::AtSize(shown, request, pixelSize, true);
+    if (!fit.font) return false;
     auto align = static_cast<TextRasterizer::Align>(Column(alignment));
-    SDL_Surface* surface = TextRasterizer::Render(ttf, lines, align, lineSpacing);
+    SDL_Surface* surface = TextRasterizer::Render(fit.font, fit.lines, align, lineSpacing);
     if (!surface) return false;
     entry.texture = SDL_CreateTextureFromSurface(entry.renderer, surface);
-    entry.logicalSize = {surface->w / pixelScale, surface->h / pixelScale};
+    entry.logicalSize = {surface->w / pixelScale * fit.squeeze, surface->h / pixelScale};
     SDL_FreeSurface(surface);
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     return entry.texture != nullptr;
@@ -129,6 +126,15 @@ RectF Text::BlockRect(Vec2 blockSize) const {
               : Row(alignment) == 1 ? r.y + (r.h - blockSize.y) * 0.5f
                                     : r.y;
     return {x, y, blockSize.x, blockSize.y};
+}
+
+// Eight copies round the glyphs: the four diagonals alone leave gaps beside the thin straight
+// strokes of Chinese and Japanese characters, so those labels looked unoutlined.
+void Text::DrawOutline(RenderContext& ctx, SDL_Texture* texture, RectF block, Color shade) {
+    const float dx = effectDistance.x, dy = effectDistance.y;
+    for (Vec2 offset :
+         {Vec2{-dx, dy}, Vec2{dx, -dy}, Vec2{-dx, -dy}, Vec2{dx, 0}, Vec2{-dx, 0}, Vec2{0, dy}, Vec2{0, -dy}})
+        DrawCopy(ctx, texture, block, offset, shade);
 }
 
 void Text::DrawCopy(RenderContext& ctx, SDL_Texture* texture, RectF block, Vec2 offset, Color tint) {

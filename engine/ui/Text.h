@@ -38,7 +38,9 @@ class Text : public Graphic {
     Alignment alignment = Alignment::MiddleCenter;
     bool wrap = true;  // break lines to the rect's width; off lets them run over
     float lineSpacing = 1;
-    // Shrinks the font (never below minSize) until the text fits the rect.
+    // Fits the text to the rect: keeps words whole, shrinks the font to no less than
+    // TextFit::kSmallestShare of fontSize, then narrows the glyphs a little before shrinking
+    // further (never below minSize). See TextFit.
     bool bestFit = false;
     int minSize = 10;
     Effect effect = Effect::None;
@@ -71,6 +73,7 @@ class Text : public Graphic {
                    float pixelScale, int wrapPx, Vec2 box);
     RectF BlockRect(Vec2 blockSize) const;
     void DrawCopy(RenderContext& ctx, SDL_Texture* texture, RectF block, Vec2 offset, Color tint);
+    void DrawOutline(RenderContext& ctx, SDL_Texture* texture, RectF block, Color shade);
 
     std::vector<CachedTexture> cache_;
 };

@@ -46,7 +46,8 @@ void TrimTrailingSpaces(std::string& s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
 }
 
-void WrapParagraph(TTF_Font* font, std::string_view paragraph, int wrap, std::vector<std::string>& out) {
+void WrapParagraph(TTF_Font* font, std::string_view paragraph, int wrap, bool breakWords,
+                   std::vector<std::string>& out) {
     std::string line;
     auto pushLine = [&] {
         TrimTrailingSpaces(line);
@@ -62,7 +63,7 @@ void WrapParagraph(TTF_Font* font, std::string_view paragraph, int wrap, std::ve
             if (unit != " ") line = unit;
         }
         // A word wider than the whole line is cut between characters.
-        while (WidthOf(font, line) > wrap &&
+        while (breakWords && WidthOf(font, line) > wrap &&
                line.size() > CodePointLength(static_cast<unsigned char>(line[0]))) {
             size_t cut = 0;
             for (size_t i = 0; i < line.size();) {
@@ -81,7 +82,8 @@ void WrapParagraph(TTF_Font* font, std::string_view paragraph, int wrap, std::ve
 
 }  // namespace
 
-std::vector<std::string> TextRasterizer::BreakLines(TTF_Font* font, std::string_view text, int wrapWidthPx) {
+std::vector<std::string> TextRasterizer::BreakLines(TTF_Font* font, std::string_view text, int wrapWidthPx,
+                                                    bool breakWords) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (true) {
@@ -89,7 +91,7 @@ std::vector<std::string> TextRasterizer::BreakLines(TTF_Font* font, std::string_
         std::string_view paragraph =
             text.substr(start, end == std::string_view::npos ? text.npos : end - start);
         if (wrapWidthPx > 0 && font)
-            WrapParagraph(font, paragraph, wrapWidthPx, lines);
+            WrapParagraph(font, paragraph, wrapWidthPx, breakWords, lines);
         else
             lines.emplace_back(paragraph);
         if (end == std::string_view::npos) break;

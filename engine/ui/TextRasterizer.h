@@ -15,7 +15,9 @@ class TextRasterizer {
   public:
     enum class Align { Left, Center, Right };
 
-    static std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int wrapWidthPx);
+    // `breakWords` false keeps every word whole, even one wider than the wrap width.
+    static std::vector<std::string> BreakLines(TTF_Font* font, std::string_view text, int wrapWidthPx,
+                                               bool breakWords = true);
     // Width and height in pixels of the lines stacked at `lineSpacing`.
     static SDL_Point Measure(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing);
     // Null when nothing visible comes out. Every call counts as one rasterisation.

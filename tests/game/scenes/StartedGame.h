@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@ class StartedGame : public ::testing::Test {
         engine::Resources::Clear();
         engine::Resources::SetAssetRoots({MD_BINARY_DIR "/generated", MD_SOURCE_DIR "/assets"});
         ASSERT_TRUE(engine::Resources::LoadAtlases(MD_BINARY_DIR "/generated/art"));
+        player_.emplace("Main");  // its save needs the level tables found above
         AnalyticsLog::SetPath(AnalyticsPath());
         Start();
     }
@@ -116,7 +119,9 @@ class StartedGame : public ::testing::Test {
         game->SpawnNewCarFromLoad(board->GetParkingSpotById(spot), level, {20, 180, 0});
     }
 
-    std::string AnalyticsPath() const { return (player.folder().path() / AnalyticsLog::kFileName).string(); }
+    std::string AnalyticsPath() const {
+        return (player_->folder().path() / AnalyticsLog::kFileName).string();
+    }
     // Names of the analytics lines of one kind, in order, with their "param" when they have one.
     std::vector<std::string> AnalyticsEvents(const std::string& kind) const {
         std::vector<std::string> events;
@@ -132,11 +137,11 @@ class StartedGame : public ::testing::Test {
         return events;
     }
 
-    ReturningPlayer player{"Main"};
     GameController* game = nullptr;
     ParkingController* board = nullptr;
 
   private:
+    std::optional<ReturningPlayer> player_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::HeadlessBackend> backend_;
 };
