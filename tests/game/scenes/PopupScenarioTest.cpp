@@ -71,6 +71,22 @@ TEST_F(Popups, TheBoardComesBackOnlyWithTheLastOfTwoPopupsOpenedByOneMerge) {
     EXPECT_TRUE(BoardIsBack());
 }
 
+TEST_F(Popups, TheLevelButtonsLeaveTheTrackLimitSignInSight) {
+    LevelManager* levels = LevelManager::Instance();
+    levels->levelSettings[1].unlocked = true;
+    levels->UpdateButtons();
+    backend().StepFrames(2);
+    for (const char* button : {"LevelButton0", "LevelButton1"}) {
+        ASSERT_TRUE(Shown(button));
+        const engine::RectF a = ScreenRect(button);
+        for (const char* sign : {"BonusSign", "Arrows"}) {
+            const engine::RectF b = ScreenRect(sign);
+            EXPECT_FALSE(a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h)
+                << button << " covers " << sign;
+        }
+    }
+}
+
 // --- the video tip for an empty energy bar ---------------------------------------------------------
 
 struct AdOutcome {

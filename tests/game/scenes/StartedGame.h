@@ -73,14 +73,16 @@ class StartedGame : public ::testing::Test {
         engine::Transform* below = root->transform()->Find(name.substr(slash + 1));
         return below ? below->gameObject() : nullptr;
     }
+    engine::RectF ScreenRect(const std::string& name) const {
+        engine::GameObject* object = Object(name);
+        auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+        return rect ? rect->screenRect() : engine::RectF{};
+    }
     // The centre of a shown UI element (named as for Object), or of "spot:N".
     engine::Vec2 At(const std::string& name) {
         if (name.rfind("spot:", 0) == 0) return LevelDump::SpotPoint(name.substr(5)).value_or(engine::Vec2{});
-        engine::GameObject* object = Object(name);
-        EXPECT_TRUE(object && object->activeInHierarchy()) << name << " is not shown";
-        auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-        if (!rect) return {};
-        engine::RectF r = rect->screenRect();
+        EXPECT_TRUE(Shown(name)) << name << " is not shown";
+        engine::RectF r = ScreenRect(name);
         return {r.x + r.w * 0.5f, r.y + r.h * 0.5f};
     }
     void Tap(engine::Vec2 at) {
