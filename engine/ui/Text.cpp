@@ -111,6 +111,8 @@ bool Text::Rasterise(CachedTexture& entry, const std::string& shown, const std::
     if (!surface) return false;
     entry.texture = SDL_CreateTextureFromSurface(entry.renderer, surface);
     entry.logicalSize = {surface->w / pixelScale * fit.squeeze, surface->h / pixelScale};
+    lastLayout_ = {fit.pixelSize, static_cast<int>(fit.lines.size()), fit.squeeze, fit.wordsBroken,
+                   entry.logicalSize};
     SDL_FreeSurface(surface);
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     return entry.texture != nullptr;

@@ -56,6 +56,18 @@ class Text : public Graphic {
     // What the label shows: the text, or its translation when localised.
     std::string shownText() const;
 
+    // How the label was last rasterised, for tests and tools: the pixel size, the number of
+    // lines, how far the glyphs were narrowed, whether a word had to be broken and the block's
+    // size in logical pixels.
+    struct Layout {
+        int pixelSize = 0;
+        int lineCount = 0;
+        float squeeze = 1;
+        bool wordsBroken = false;
+        Vec2 size{};
+    };
+    const Layout& lastLayout() const { return lastLayout_; }
+
     // Call before an SDL renderer is destroyed: its textures go with it, and the
     // labels must not touch them afterwards.
     static void ForgetRenderer(SDL_Renderer* renderer);
@@ -76,6 +88,7 @@ class Text : public Graphic {
     void DrawOutline(RenderContext& ctx, SDL_Texture* texture, RectF block, Color shade);
 
     std::vector<CachedTexture> cache_;
+    Layout lastLayout_;
 };
 
 }  // namespace engine

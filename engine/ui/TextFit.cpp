@@ -57,7 +57,10 @@ TextFit::Result TextFit::Fit(const std::string& text, const Request& request) {
     if (!r.font || Fits(r, request, 1)) return r;
     r = Largest(text, request, floorPx, minPx,
                 [&](const Result& at) { return Fits(at, request, kNarrowest); });
-    if (r.font && !Fits(r, request, kNarrowest)) r = AtSize(text, request, minPx, true);
+    if (r.font && !Fits(r, request, kNarrowest)) {
+        r = AtSize(text, request, minPx, true);
+        r.wordsBroken = true;
+    }
     if (r.font) Narrow(r, request);
     return r;
 }

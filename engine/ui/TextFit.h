@@ -34,6 +34,7 @@ class TextFit {
         int pixelSize = 0;
         std::vector<std::string> lines;
         float squeeze = 1;  // horizontal scale the block is drawn at
+        bool wordsBroken = false;
     };
 
     static Result Fit(const std::string& text, const Request& request);

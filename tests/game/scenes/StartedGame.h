@@ -63,6 +63,7 @@ class StartedGame : public ::testing::Test {
     }
 
     engine::World& world() { return *world_; }
+    const ReturningPlayer& player() const { return *player_; }
     engine::HeadlessBackend& backend() { return *backend_; }
 
     // An object by name, or by "Root/child/path" below a named root; null when there is none.
@@ -122,7 +123,7 @@ class StartedGame : public ::testing::Test {
     }
 
     std::string AnalyticsPath() const {
-        return (player_->folder().path() / AnalyticsLog::kFileName).string();
+        return (player().folder().path() / AnalyticsLog::kFileName).string();
     }
     // Names of the analytics lines of one kind, in order, with their "param" when they have one.
     std::vector<std::string> AnalyticsEvents(const std::string& kind) const {
