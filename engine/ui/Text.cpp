@@ -36,8 +36,14 @@ Text::Text() {
 
 Text::~Text() {
     AllLabels().erase(this);
-    for (CachedTexture& entry : cache_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (CachedTexture& entry : cache_) Release(entry);
+}
+
+void Text::Release(CachedTexture& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.outline) SDL_DestroyTexture(entry.outline);
+    entry.texture = nullptr;
+    entry.outline = nullptr;
 }
 
 void Text::ForgetRenderer(SDL_Renderer* renderer) {
@@ -61,8 +67,10 @@ void Text::Draw(RenderContext& ctx, float groupAlpha) {
     RectF block = BlockRect(entry->logicalSize);
     if (effect != Effect::None) {
         Color shade{effectColor.r, effectColor.g, effectColor.b, effectColor.a * tint.a};
-        DrawCopy(ctx, entry->texture, block, effectDistance, shade);
-        if (effect == Effect::Outline) DrawOutline(ctx, entry->texture, block, shade);
+        if (effect == Effect::Outline)
+            DrawOutline(ctx, *entry, block, shade);
+        else
+            DrawCopy(ctx, entry->texture, block, effectDistance, shade);
     }
     DrawCopy(ctx, entry->texture, block, {}, tint);
 }
@@ -75,7 +83,8 @@ Text::CachedTexture* Text::TextureFor(RenderContext& ctx, const std::string& sho
     std::string font = fontPath.empty() ? FontLibrary::DefaultFontFor(shown, bold) : fontPath;
     std::string key = shown + '\x1f' + font + '\x1f' + std::to_string(pixelSize) + '\x1f' +
                       (bold ? "b" : "") + '\x1f' + std::to_string(wrapPx) + '\x1f' +
-                      std::to_string(Column(alignment)) + '\x1f' + std::to_string(lineSpacing);
+                      std::to_string(Column(alignment)) + '\x1f' + std::to_string(lineSpacing) + '\x1f' +
+                      std::to_string(effect == Effect::Outline ? OutlinePixels(pixelScale) : 0);
     if (bestFit)
         key += '\x1f' + std::to_string(minSize) + '\x1f' + std::to_string(std::lround(box.x * pixelScale)) +
                'x' + std::to_string(std::lround(box.y * pixelScale));
@@ -84,8 +93,7 @@ Text::CachedTexture* Text::TextureFor(RenderContext& ctx, const std::string& sho
                            [&](const CachedTexture& e) { return e.renderer == ctx.renderer(); });
     if (it == cache_.end()) it = cache_.insert(cache_.end(), CachedTexture{ctx.renderer()});
     if (it->key != key) {
-        if (it->texture) SDL_DestroyTexture(it->texture);
-        it->texture = nullptr;
+        Release(*it);
         it->key = key;
         Rasterise(*it, shown, font, pixelSize, pixelScale, wrapPx, box);
     }
@@ -115,7 +123,29 @@ bool Text::Rasterise(CachedTexture& entry, const std::string& shown, const std::
                    entry.logicalSize};
     SDL_FreeSurface(surface);
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    entry.squeeze = fit.squeeze;
+    if (effect == Effect::Outline) RasteriseOutline(entry, request, fit, pixelScale);
     return entry.texture != nullptr;
+}
+
+// The outline is drawn from the font's own glyph outlines, so it is as wide round the thin
+// strokes of Chinese and Japanese characters as round the heavy Latin ones.
+void Text::RasteriseOutline(CachedTexture& entry, const TextFit::Request& request, const TextFit::Result& fit,
+                            float pixelScale) {
+    const int outlinePx = OutlinePixels(pixelScale);
+    TTF_Font* outlined = FontLibrary::Get(request.font, fit.pixelSize, request.syntheticBold, outlinePx);
+    auto align = static_cast<TextRasterizer::Align>(Column(alignment));
+    SDL_Surface* surface =
+        TextRasterizer::RenderOutline(fit.font, outlined, outlinePx, fit.lines, align, lineSpacing);
+    if (!surface) return;
+    entry.outline = SDL_CreateTextureFromSurface(entry.renderer, surface);
+    entry.outlineMargin = static_cast<float>(outlinePx) / pixelScale;
+    SDL_FreeSurface(surface);
+    if (entry.outline) SDL_SetTextureBlendMode(entry.outline, SDL_BLENDMODE_BLEND);
+}
+
+int Text::OutlinePixels(float pixelScale) const {
+    return std::max(1, static_cast<int>(std::lround(std::fabs(effectDistance.x) * pixelScale)));
 }
 
 // The text block's place in the local rect (pivot origin, y up).
@@ -130,13 +160,12 @@ RectF Text::BlockRect(Vec2 blockSize) const {
     return {x, y, blockSize.x, blockSize.y};
 }
 
-// Eight copies round the glyphs: the four diagonals alone leave gaps beside the thin straight
-// strokes of Chinese and Japanese characters, so those labels looked unoutlined.
-void Text::DrawOutline(RenderContext& ctx, SDL_Texture* texture, RectF block, Color shade) {
-    const float dx = effectDistance.x, dy = effectDistance.y;
-    for (Vec2 offset :
-         {Vec2{-dx, dy}, Vec2{dx, -dy}, Vec2{-dx, -dy}, Vec2{dx, 0}, Vec2{-dx, 0}, Vec2{0, dy}, Vec2{0, -dy}})
-        DrawCopy(ctx, texture, block, offset, shade);
+void Text::DrawOutline(RenderContext& ctx, const CachedTexture& entry, RectF block, Color shade) {
+    if (!entry.outline) return;
+    const float margin = entry.outlineMargin;
+    RectF around{block.x - margin * entry.squeeze, block.y - margin, block.w + 2 * margin * entry.squeeze,
+                 block.h + 2 * margin};
+    DrawCopy(ctx, entry.outline, around, {}, shade);
 }
 
 void Text::DrawCopy(RenderContext& ctx, SDL_Texture* texture, RectF block, Vec2 offset, Color tint) {

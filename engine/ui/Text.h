@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextFit.h"
 
 namespace engine {
 
@@ -78,6 +79,11 @@ class Text : public Graphic {
         std::string key;
         SDL_Texture* texture = nullptr;
         Vec2 logicalSize{};
+        // With the outline effect: the glyphs' outline, `outlineMargin` logical pixels larger on
+        // every side than `texture`.
+        SDL_Texture* outline = nullptr;
+        float outlineMargin = 0;
+        float squeeze = 1;
     };
 
     CachedTexture* TextureFor(RenderContext& ctx, const std::string& shown, float wrapWidth, Vec2 box);
@@ -85,7 +91,11 @@ class Text : public Graphic {
                    float pixelScale, int wrapPx, Vec2 box);
     RectF BlockRect(Vec2 blockSize) const;
     void DrawCopy(RenderContext& ctx, SDL_Texture* texture, RectF block, Vec2 offset, Color tint);
-    void DrawOutline(RenderContext& ctx, SDL_Texture* texture, RectF block, Color shade);
+    void DrawOutline(RenderContext& ctx, const CachedTexture& entry, RectF block, Color shade);
+    void RasteriseOutline(CachedTexture& entry, const TextFit::Request& request, const TextFit::Result& fit,
+                          float pixelScale);
+    int OutlinePixels(float pixelScale) const;
+    static void Release(CachedTexture& entry);
 
     std::vector<CachedTexture> cache_;
     Layout lastLayout_;

@@ -24,6 +24,11 @@ class TextRasterizer {
     static SDL_Surface* Render(TTF_Font* font, const std::vector<std::string>& lines, Align align,
                                float lineSpacing);
 
+    // The outline of the block Render draws with `font`: `outlined` is the same font with an
+    // outline of `outlinePx`; the picture is that much larger on every side.
+    static SDL_Surface* RenderOutline(TTF_Font* font, TTF_Font* outlined, int outlinePx,
+                                      const std::vector<std::string>& lines, Align align, float lineSpacing);
+
     static int rasterizations();
 };
 

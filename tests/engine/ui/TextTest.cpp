@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
-#include <utility>
-
 #include "FakeRenderContext.h"
 #include "UiTestScene.h"
 #include "engine/core/Log.h"
@@ -188,6 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
                               false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The outline is the font's own glyph outline, as wide round thin Chinese strokes as round heavy
+// Latin ones: one picture larger than the text by the outline's width on every side.
 TEST(Text, AnOutlineGoesRoundEverySideOfChineseAndLatinAlike) {
     for (const char* text : {"Buy", "\xE8\xB4\xAD\xE4\xB9\xB0"}) {
         TextScene s;
@@ -195,12 +194,12 @@ TEST(Text, AnOutlineGoesRoundEverySideOfChineseAndLatinAlike) {
         s.label->effect = Text::Effect::Outline;
         s.label->effectDistance = {1.5f, -1.5f};
         s.Frame();
-        ASSERT_EQ(s.ctx.calls.size(), 9u) << text;  // eight outline copies, then the text
-        const RectF& glyphs = s.ctx.calls.back().dst;
-        std::set<std::pair<float, float>> offsets;
-        for (size_t i = 0; i + 1 < s.ctx.calls.size(); ++i)
-            offsets.insert({s.ctx.calls[i].dst.x - glyphs.x, s.ctx.calls[i].dst.y - glyphs.y});
-        EXPECT_EQ(offsets.size(), 8u) << text;
-        EXPECT_TRUE(offsets.count({1.5f, 0}) && offsets.count({0, 1.5f})) << text;
+        ASSERT_EQ(s.ctx.calls.size(), 2u) << text;  // the outline, then the text
+        const RectF& outline = s.ctx.calls[0].dst;
+        const RectF& glyphs = s.ctx.calls[1].dst;
+        EXPECT_FLOAT_EQ(glyphs.x - outline.x, 1.5f) << text;
+        EXPECT_FLOAT_EQ(glyphs.y - outline.y, 1.5f) << text;
+        EXPECT_FLOAT_EQ(outline.w - glyphs.w, 3.0f) << text;
+        EXPECT_FLOAT_EQ(outline.h - glyphs.h, 3.0f) << text;
     }
 }
