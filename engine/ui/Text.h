@@ -12,9 +12,10 @@ namespace engine {
 // A text label drawn with SDL2_ttf inside its RectTransform.
 //
 // The text is rasterised white at fontSize x the renderer's pixel scale (crisp
-// on high-DPI screens) and tinted when drawn, so colour tweens, shadows and
-// outlines reuse one texture. The texture is kept per renderer and rebuilt only
-// when the text, size, style, font or wrap width changes.
+// on high-DPI screens) and tinted when drawn, so colour tweens and shadows reuse
+// one texture; an outline is a second one made of the font's glyph outlines.
+// The textures are kept per renderer and rebuilt only when the text, size,
+// style, font, effect width or rect changes.
 class Text : public Graphic {
   public:
     enum class Alignment {
@@ -46,7 +47,8 @@ class Text : public Graphic {
     int minSize = 10;
     Effect effect = Effect::None;
     Color effectColor{0, 0, 0, 0.5f};
-    Vec2 effectDistance{1, -1};  // logical pixels, y up
+    // Logical pixels, y up: the shadow's offset; for an outline, x is its width.
+    Vec2 effectDistance{1, -1};
     // Empty: DejaVu Sans (Bold), or the CJK font when the text has CJK characters.
     std::string fontPath;
 
