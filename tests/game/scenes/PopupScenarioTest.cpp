@@ -71,6 +71,17 @@ TEST_F(Popups, TheBoardComesBackOnlyWithTheLastOfTwoPopupsOpenedByOneMerge) {
     EXPECT_TRUE(BoardIsBack());
 }
 
+TEST_F(Popups, TheSettingsPanelSlidesTheLevelButtonsOffToo) {
+    Tap(kGear);
+    backend().StepSeconds(kOpened);
+    ASSERT_TRUE(FoldoutMenu::Instance()->isVisible);
+    EXPECT_TRUE(game->UIIsOpen());
+    EXPECT_FALSE(LevelButtons::Instance()->expanded);
+    Tap("CloseFoldout");
+    backend().StepSeconds(kOpened);
+    EXPECT_TRUE(BoardIsBack());
+}
+
 TEST_F(Popups, TheLevelButtonsLeaveTheTrackLimitSignInSight) {
     LevelManager* levels = LevelManager::Instance();
     levels->levelSettings[1].unlocked = true;
