@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-using FontKey = std::tuple<std::string, int, bool>;
+using FontKey = std::tuple<std::string, int, bool, int>;
 
 // Open fonts are closed when the process ends, so that nothing the text
 // library allocated outlives its owner.
@@ -57,15 +57,16 @@ bool IsCjk(char32_t cp) {
 
 }  // namespace
 
-TTF_Font* FontLibrary::Get(const std::string& path, int pixelSize, bool syntheticBold) {
+TTF_Font* FontLibrary::Get(const std::string& path, int pixelSize, bool syntheticBold, int outlinePx) {
     if (pixelSize <= 0 || !EnsureTtf()) return nullptr;
-    FontKey key{path, pixelSize, syntheticBold};
+    FontKey key{path, pixelSize, syntheticBold, outlinePx};
     auto it = Fonts().find(key);
     if (it != Fonts().end()) return it->second;
     TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
     if (!font && Reported().insert(path).second)
         Log::Error("Text: cannot open font '" + path + "': " + TTF_GetError());
     if (font && syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (font && outlinePx > 0) TTF_SetFontOutline(font, outlinePx);
     Fonts()[key] = font;
     return font;
 }

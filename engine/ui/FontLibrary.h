@@ -15,8 +15,10 @@ class FontLibrary {
     static constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr const char* kCjk = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
-    // `syntheticBold` emboldens a font that has no bold file (the CJK one).
-    static TTF_Font* Get(const std::string& path, int pixelSize, bool syntheticBold = false);
+    // `syntheticBold` emboldens a font that has no bold file (the CJK one); `outlinePx` gives
+    // the font that draws each glyph's outline that many pixels wide instead of the glyph.
+    static TTF_Font* Get(const std::string& path, int pixelSize, bool syntheticBold = false,
+                         int outlinePx = 0);
     // The font a label uses when it names none.
     static std::string DefaultFontFor(std::string_view utf8, bool bold);
     static bool ContainsCjk(std::string_view utf8);

@@ -8,6 +8,7 @@
 #include "engine/localisation/Localization.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/TextRasterizer.h"
 
 namespace engine {
@@ -35,8 +36,14 @@ Text::Text() {
 
 Text::~Text() {
     AllLabels().erase(this);
-    for (CachedTexture& entry : cache_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    for (CachedTexture& entry : cache_) Release(entry);
+}
+
+void Text::Release(CachedTexture& entry) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.outline) SDL_DestroyTexture(entry.outline);
+    entry.texture = nullptr;
+    entry.outline = nullptr;
 }
 
 void Text::ForgetRenderer(SDL_Renderer* renderer) {
@@ -60,12 +67,10 @@ void Text::Draw(RenderContext& ctx, float groupAlpha) {
     RectF block = BlockRect(entry->logicalSize);
     if (effect != Effect::None) {
         Color shade{effectColor.r, effectColor.g, effectColor.b, effectColor.a * tint.a};
-        DrawCopy(ctx, entry->texture, block, effectDistance, shade);
-        if (effect == Effect::Outline) {
-            DrawCopy(ctx, entry->texture, block, {-effectDistance.x, effectDistance.y}, shade);
-            DrawCopy(ctx, entry->texture, block, {effectDistance.x, -effectDistance.y}, shade);
-            DrawCopy(ctx, entry->texture, block, {-effectDistance.x, -effectDistance.y}, shade);
-        }
+        if (effect == Effect::Outline)
+            DrawOutline(ctx, *entry, block, shade);
+        else
+            DrawCopy(ctx, entry->texture, block, effectDistance, shade);
     }
     DrawCopy(ctx, entry->texture, block, {}, tint);
 }
@@ -78,16 +83,17 @@ Text::CachedTexture* Text::TextureFor(RenderContext& ctx, const std::string& sho
     std::string font = fontPath.empty() ? FontLibrary::DefaultFontFor(shown, bold) : fontPath;
     std::string key = shown + '\x1f' + font + '\x1f' + std::to_string(pixelSize) + '\x1f' +
                       (bold ? "b" : "") + '\x1f' + std::to_string(wrapPx) + '\x1f' +
-                      std::to_string(Column(alignment)) + '\x1f' + std::to_string(lineSpacing);
+                      std::to_string(Column(alignment)) + '\x1f' + std::to_string(lineSpacing) + '\x1f' +
+                      std::to_string(effect == Effect::Outline ? OutlinePixels(pixelScale) : 0);
     if (bestFit)
-        key += '\x1f' + std::to_string(minSize) + 'x' + std::to_string(std::lround(box.y * pixelScale));
+        key += '\x1f' + std::to_string(minSize) + '\x1f' + std::to_string(std::lround(box.x * pixelScale)) +
+               'x' + std::to_string(std::lround(box.y * pixelScale));
 
     auto it = std::find_if(cache_.begin(), cache_.end(),
                            [&](const CachedTexture& e) { return e.renderer == ctx.renderer(); });
     if (it == cache_.end()) it = cache_.insert(cache_.end(), CachedTexture{ctx.renderer()});
     if (it->key != key) {
-        if (it->texture) SDL_DestroyTexture(it->texture);
-        it->texture = nullptr;
+        Release(*it);
         it->key = key;
         Rasterise(*it, shown, font, pixelSize, pixelScale, wrapPx, box);
     }
@@ -96,27 +102,50 @@ Text::CachedTexture* Text::TextureFor(RenderContext& ctx, const std::string& sho
 
 bool Text::Rasterise(CachedTexture& entry, const std::string& shown, const std::string& font, int pixelSize,
                      float pixelScale, int wrapPx, Vec2 box) {
-    bool synthetic = bold && font == FontLibrary::kCjk;
-    int minPx = std::max(1, static_cast<int>(std::lround(minSize * pixelScale)));
-    TTF_Font* ttf = FontLibrary::Get(font, pixelSize, synthetic);
-    std::vector<std::string> lines = TextRasterizer::BreakLines(ttf, shown, wrapPx);
-    // Best fit: step down until the block fits the rect (the smallest size is used even if it does not).
-    while (ttf && bestFit && pixelSize > minPx) {
-        SDL_Point size = TextRasterizer::Measure(ttf, lines, lineSpacing);
-        bool fits = size.y <= box.y * pixelScale && (wrapPx > 0 || size.x <= box.x * pixelScale);
-        if (fits) break;
-        ttf = FontLibrary::Get(font, --pixelSize, synthetic);
-        lines = TextRasterizer::BreakLines(ttf, shown, wrapPx);
-    }
-    if (!ttf) return false;
+    TextFit::Request request;
+    request.font = font;
+    request.syntheticBold = bold && font == FontLibrary::kCjk;
+    request.pixelSize = pixelSize;
+    request.minPixelSize = std::max(1, static_cast<int>(std::lround(minSize * pixelScale)));
+    request.wrapPx = wrapPx;
+    request.boxWidthPx = static_cast<int>(std::lround(box.x * pixelScale));
+    request.boxHeightPx = static_cast<int>(std::lround(box.y * pixelScale));
+    request.lineSpacing = lineSpacing;
+    TextFit::Result fit =
+        bestFit ? TextFit::Fit(shown, request) : TextFit::AtSize(shown, request, pixelSize, true);
+    if (!fit.font) return false;
     auto align = static_cast<TextRasterizer::Align>(Column(alignment));
-    SDL_Surface* surface = TextRasterizer::Render(ttf, lines, align, lineSpacing);
+    SDL_Surface* surface = TextRasterizer::Render(fit.font, fit.lines, align, lineSpacing);
     if (!surface) return false;
     entry.texture = SDL_CreateTextureFromSurface(entry.renderer, surface);
-    entry.logicalSize = {surface->w / pixelScale, surface->h / pixelScale};
+    entry.logicalSize = {surface->w / pixelScale * fit.squeeze, surface->h / pixelScale};
+    lastLayout_ = {fit.pixelSize, static_cast<int>(fit.lines.size()), fit.squeeze, fit.wordsBroken,
+                   entry.logicalSize};
     SDL_FreeSurface(surface);
     if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+    entry.squeeze = fit.squeeze;
+    if (effect == Effect::Outline) RasteriseOutline(entry, request, fit, pixelScale);
     return entry.texture != nullptr;
+}
+
+// The outline is drawn from the font's own glyph outlines, so it is as wide round the thin
+// strokes of Chinese and Japanese characters as round the heavy Latin ones.
+void Text::RasteriseOutline(CachedTexture& entry, const TextFit::Request& request, const TextFit::Result& fit,
+                            float pixelScale) {
+    const int outlinePx = OutlinePixels(pixelScale);
+    TTF_Font* outlined = FontLibrary::Get(request.font, fit.pixelSize, request.syntheticBold, outlinePx);
+    auto align = static_cast<TextRasterizer::Align>(Column(alignment));
+    SDL_Surface* surface =
+        TextRasterizer::RenderOutline(fit.font, outlined, outlinePx, fit.lines, align, lineSpacing);
+    if (!surface) return;
+    entry.outline = SDL_CreateTextureFromSurface(entry.renderer, surface);
+    entry.outlineMargin = static_cast<float>(outlinePx) / pixelScale;
+    SDL_FreeSurface(surface);
+    if (entry.outline) SDL_SetTextureBlendMode(entry.outline, SDL_BLENDMODE_BLEND);
+}
+
+int Text::OutlinePixels(float pixelScale) const {
+    return std::max(1, static_cast<int>(std::lround(std::fabs(effectDistance.x) * pixelScale)));
 }
 
 // The text block's place in the local rect (pivot origin, y up).
@@ -129,6 +158,14 @@ RectF Text::BlockRect(Vec2 blockSize) const {
               : Row(alignment) == 1 ? r.y + (r.h - blockSize.y) * 0.5f
                                     : r.y;
     return {x, y, blockSize.x, blockSize.y};
+}
+
+void Text::DrawOutline(RenderContext& ctx, const CachedTexture& entry, RectF block, Color shade) {
+    if (!entry.outline) return;
+    const float margin = entry.outlineMargin;
+    RectF around{block.x - margin * entry.squeeze, block.y - margin, block.w + 2 * margin * entry.squeeze,
+                 block.h + 2 * margin};
+    DrawCopy(ctx, entry.outline, around, {}, shade);
 }
 
 void Text::DrawCopy(RenderContext& ctx, SDL_Texture* texture, RectF block, Vec2 offset, Color tint) {

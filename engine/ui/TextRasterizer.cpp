@@ -46,7 +46,8 @@ void TrimTrailingSpaces(std::string& s) {
     while (!s.empty() && s.back() == ' ') s.pop_back();
 }
 
-void WrapParagraph(TTF_Font* font, std::string_view paragraph, int wrap, std::vector<std::string>& out) {
+void WrapParagraph(TTF_Font* font, std::string_view paragraph, int wrap, bool breakWords,
+                   std::vector<std::string>& out) {
     std::string line;
     auto pushLine = [&] {
         TrimTrailingSpaces(line);
@@ -62,7 +63,7 @@ void WrapParagraph(TTF_Font* font, std::string_view paragraph, int wrap, std::ve
             if (unit != " ") line = unit;
         }
         // A word wider than the whole line is cut between characters.
-        while (WidthOf(font, line) > wrap &&
+        while (breakWords && WidthOf(font, line) > wrap &&
                line.size() > CodePointLength(static_cast<unsigned char>(line[0]))) {
             size_t cut = 0;
             for (size_t i = 0; i < line.size();) {
@@ -81,7 +82,8 @@ void WrapParagraph(TTF_Font* font, std::string_view paragraph, int wrap, std::ve
 
 }  // namespace
 
-std::vector<std::string> TextRasterizer::BreakLines(TTF_Font* font, std::string_view text, int wrapWidthPx) {
+std::vector<std::string> TextRasterizer::BreakLines(TTF_Font* font, std::string_view text, int wrapWidthPx,
+                                                    bool breakWords) {
     std::vector<std::string> lines;
     size_t start = 0;
     while (true) {
@@ -89,7 +91,7 @@ std::vector<std::string> TextRasterizer::BreakLines(TTF_Font* font, std::string_
         std::string_view paragraph =
             text.substr(start, end == std::string_view::npos ? text.npos : end - start);
         if (wrapWidthPx > 0 && font)
-            WrapParagraph(font, paragraph, wrapWidthPx, lines);
+            WrapParagraph(font, paragraph, wrapWidthPx, breakWords, lines);
         else
             lines.emplace_back(paragraph);
         if (end == std::string_view::npos) break;
@@ -106,33 +108,53 @@ SDL_Point TextRasterizer::Measure(TTF_Font* font, const std::vector<std::string>
     return {width, height};
 }
 
-SDL_Surface* TextRasterizer::Render(TTF_Font* font, const std::vector<std::string>& lines, Align align,
-                                    float lineSpacing) {
+namespace {
+
+// A transparent white block with each line's glyphs copied in, `font` measuring where they go
+// and `glyphs` drawing them `margin` pixels larger on every side.
+SDL_Surface* ComposeBlock(TTF_Font* font, TTF_Font* glyphs, int margin, const std::vector<std::string>& lines,
+                          TextRasterizer::Align align, float lineSpacing) {
     ++g_rasterizations;
-    SDL_Point size = Measure(font, lines, lineSpacing);
+    SDL_Point size = TextRasterizer::Measure(font, lines, lineSpacing);
     if (size.x <= 0 || size.y <= 0) return nullptr;
-    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* block = SDL_CreateRGBSurfaceWithFormat(0, size.x + 2 * margin, size.y + 2 * margin, 32,
+                                                        SDL_PIXELFORMAT_ARGB8888);
     if (!block) return nullptr;
     SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
     int step = std::max(1, static_cast<int>(TTF_FontLineSkip(font) * lineSpacing + 0.5f));
     int y = 0;
     for (const std::string& line : lines) {
         if (!line.empty()) {
-            if (SDL_Surface* glyphs =
-                    TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
-                int x = align == Align::Left     ? 0
-                        : align == Align::Center ? (size.x - glyphs->w) / 2
-                                                 : size.x - glyphs->w;
-                SDL_Rect dst{x, y, glyphs->w, glyphs->h};
+            if (SDL_Surface* drawn =
+                    TTF_RenderUTF8_Blended(glyphs, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+                const int width = WidthOf(font, line);
+                int x = align == TextRasterizer::Align::Left     ? 0
+                        : align == TextRasterizer::Align::Center ? (size.x - width) / 2
+                                                                 : size.x - width;
+                SDL_Rect dst{x, y, drawn->w, drawn->h};
                 // Copy, not blend: the block is transparent white, so the glyph alpha is what counts.
-                SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-                SDL_BlitSurface(glyphs, nullptr, block, &dst);
-                SDL_FreeSurface(glyphs);
+                SDL_SetSurfaceBlendMode(drawn, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(drawn, nullptr, block, &dst);
+                SDL_FreeSurface(drawn);
             }
         }
         y += step;
     }
     return block;
+}
+
+}  // namespace
+
+SDL_Surface* TextRasterizer::Render(TTF_Font* font, const std::vector<std::string>& lines, Align align,
+                                    float lineSpacing) {
+    return ComposeBlock(font, font, 0, lines, align, lineSpacing);
+}
+
+SDL_Surface* TextRasterizer::RenderOutline(TTF_Font* font, TTF_Font* outlined, int outlinePx,
+                                           const std::vector<std::string>& lines, Align align,
+                                           float lineSpacing) {
+    if (!outlined) return nullptr;
+    return ComposeBlock(font, outlined, outlinePx, lines, align, lineSpacing);
 }
 
 int TextRasterizer::rasterizations() {

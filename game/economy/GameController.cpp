@@ -26,6 +26,9 @@
 #include "game/economy/LevelPopupController.h"
 #include "game/economy/UnlockPopupController.h"
 #include "game/persistence/DataController.h"
+#include "game/scenes/LevelButtons.h"
+#include "game/sdk/Attribution.h"
+#include "game/sdk/OrvaneSDK.h"
 #include "game/ui/InformationPopupController.h"
 
 using Quarrystone::Ferrowind::Value;
@@ -106,6 +109,7 @@ void GameController::Start() {
     started_ = true;
     StartCoroutine(CurrencyUpdate());
     StartLifecycle();
+    if (UnlockPopupController* popup = UnlockPopupController::Instance()) popup->ShowPostcardIfDue();
 }
 
 void GameController::Update() {
@@ -193,7 +197,7 @@ void GameController::CarsPurchased(int value) {
 void GameController::CurrExp(int value) {
     currExp = value;
     if (static_cast<float>(value) >= ExperienceNeeded(currLevel)) {
-        // The "player_Current_Level" stream event goes to the publisher SDK, not built yet.
+        OrvaneSDK::SendStreamEvent("player_Current_Level", std::to_string(currLevel + 1), false);
         CurrLevel(currLevel + 1);
         currExp = 0;
     }
@@ -207,12 +211,12 @@ void GameController::CurrLevel(int value) {
     if (ParkingController* board = ParkingController::Instance()) board->UnlockParkingSpot();
     if (RaceController* race = RaceController::Instance()) race->MaxCarsOnTrack(race->MaxCarsOnTrack() + 1);
     if (LevelPopupController* popup = LevelPopupController::Instance()) popup->ShowLevelPopup();
-    // The attribution events "Level5" and "Level10" go to the attribution SDK, not built yet.
+    if (value == 5 || value == 10) Attribution::TrackCustomEvent("Level" + std::to_string(value));
 }
 
 void GameController::UIIsOpen(bool value) {
     uiIsOpen = value;
-    // The level switch buttons (UpdateButtons) follow here once the level manager exists.
+    if (LevelButtons* buttons = LevelButtons::Instance()) buttons->UpdateButtons(value);
 }
 
 Car* GameController::CurrDragCar() const {
@@ -379,13 +383,14 @@ void GameController::UnlockCar(int _carLevel, bool _showPopUp) {
     if (CheckCarUnlocked(_carLevel)) return;
     if (_carLevel > kBuyOffsetLevels && shopButton) shopButton->SetActive(true);
     unlockedCars.push_back(_carLevel);
+    // Before the popup: it asks the level manager whether this level opens the next one.
+    if (highestCarLevelUnlock < _carLevel) highestCarLevelUnlock = _carLevel;
     if (_showPopUp) {
         if (UnlockPopupController* popup = UnlockPopupController::Instance()) {
             popup->ShowUnlockObject(GetIsoSprite(_carLevel), false, false);
             popup->ShowUnlockObjectAnimation(_carLevel);
         }
     }
-    if (highestCarLevelUnlock < _carLevel) highestCarLevelUnlock = _carLevel;
 }
 
 bool GameController::CheckCarUnlocked(int _id) const {

@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/audio/Audio.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
 #include "game/economy/GameController.h"
+#include "game/ui/Popup.h"
 
 using Quarrystone::Ferrowind::Value;
 
@@ -26,19 +25,13 @@ LevelPopupController* LevelPopupController::Instance() {
 
 void LevelPopupController::Awake() {
     if (!instance_) instance_ = this;
-    RegisterMethod("HideObject", [this] { gameObject()->SetActive(false); });
     gameObject()->SetActive(false);
 }
 
 void LevelPopupController::ShowLevelPopup() {
-    // The settings menu folds away here (DeactivateFoldout) once it exists.
     isActive = true;
-    CancelInvoke("HideObject");
-    gameObject()->SetActive(true);
-    engine::TweenAnimation::PlayForwardById(bgAnim.get(), kAnimationId, true);
+    Popup::Open(*this, bgAnim.get(), kStyle);
     GameController* game = GameController::Instance();
-    if (game) game->UIIsOpen(true);
-    engine::Audio::Play("sfx_unlock");
     int level = game ? game->CurrLevel() : 0;
     if (level > kLastTrackLevel && Shown(unlockRaceSpot)) SetShown(unlockRaceSpot, false);
     if (level > kLastSpotLevel && Shown(unlockParkingSpot)) {
@@ -56,22 +49,13 @@ void LevelPopupController::ShowLevelPopup() {
 }
 
 void LevelPopupController::HideLevelPopup() {
-    GameController* game = GameController::Instance();
-    if (game) game->UIIsOpen(false);
-    engine::Audio::Play("sfx_button");
-    // The settings menu unfolds here (ActivateFoldout) once it exists.
     isActive = false;
-    engine::TweenAnimation::PlayBackwardsById(bgAnim.get(), kAnimationId, true);
+    Popup::Close(*this, bgAnim.get(), kStyle);
+    GameController* game = GameController::Instance();
     if (game && game->CurrLevel() <= kLastSpotHighlightLevel) {
         ParkingController* board = ParkingController::Instance();
         if (ParkingSpot* spot = board ? board->LastUnlockedSpot() : nullptr) {
             spot->HighlightAfterLevelup();
         }
     }
-    // The popup goes away once its closing animation has played.
-    float closing = bgAnim ? engine::TweenAnimation::DurationById(bgAnim.get(), kAnimationId, true) : 0.0f;
-    if (closing > 0)
-        Invoke("HideObject", closing);
-    else
-        gameObject()->SetActive(false);
 }

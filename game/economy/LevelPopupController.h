@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/ui/Popup.h"
 
 namespace engine {
 class Text;
@@ -22,6 +23,7 @@ class LevelPopupController : public engine::Component {
     bool isActive = false;
 
     static constexpr const char* kAnimationId = "LevelUp";
+    static constexpr Popup::Style kStyle{kAnimationId, "sfx_unlock"};
     static constexpr int kLastTrackLevel = 10;
     static constexpr int kLastSpotLevel = 12;
     static constexpr int kLastSpotHighlightLevel = 15;

@@ -1,11 +1,10 @@
 #include "game/economy/UnlockPopupController.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/render/Resources.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "game/economy/GameController.h"
 #include "game/persistence/LevelManager.h"
+#include "game/ui/Popup.h"
 
 UnlockPopupController* UnlockPopupController::Instance() {
     return instance_.get();
@@ -13,14 +12,16 @@ UnlockPopupController* UnlockPopupController::Instance() {
 
 void UnlockPopupController::Awake() {
     if (!instance_) instance_ = this;
-    RegisterMethod("HideObject", [this] { gameObject()->SetActive(false); });
     gameObject()->SetActive(false);
     if (postCardObject) postCardObject->SetActive(false);
+}
+
+// Runs once the level's save is restored: the highest piece level is not known before.
+void UnlockPopupController::ShowPostcardIfDue() {
     GameController* game = GameController::Instance();
-    if (game && !game->areaUnlocked && game->GetHighestCarLevel() >= game->unlockCarLevel) {
-        ShowUnlockObject(game->unlockArea, true, true);
-        UpdateLevelUnlocks();
-    }
+    if (!game || game->areaUnlocked || game->GetHighestCarLevel() < game->unlockCarLevel) return;
+    ShowUnlockObject(game->unlockArea, true, true);
+    UpdateLevelUnlocks();
 }
 
 void UnlockPopupController::UpdateLevelUnlocks() {
@@ -35,16 +36,11 @@ engine::GameObject* UnlockPopupController::Showcase(int level) const {
 
 void UnlockPopupController::ShowUnlockObject(const std::string& _objectToUnlock, bool _showAfterUnlockCar,
                                              bool _area) {
-    // The settings menu folds away here (DeactivateFoldout) once it exists.
     GameController* game = GameController::Instance();
     if (_area && game) game->areaUnlocked = true;
     if (postCardObject) postCardObject->SetActive(_area);
     if (unlockedObject) unlockedObject->gameObject()->SetActive(!_area);
-    if (game) game->UIIsOpen(true);
-    engine::Audio::Play("sfx_unlock");
-    CancelInvoke("HideObject");
-    gameObject()->SetActive(true);
-    engine::TweenAnimation::PlayForwardById(bgAnim.get(), kAnimationId, true);
+    Popup::Open(*this, bgAnim.get(), kStyle);
     shownSprite_ = _objectToUnlock;
     engine::Image* picture =
         _area ? (postCardObject ? postCardObject->GetComponentInChildren<engine::Image>(true) : nullptr)
@@ -62,16 +58,12 @@ void UnlockPopupController::ShowUnlockObjectAnimation(int level) {
 }
 
 void UnlockPopupController::HideUnlockPopup() {
-    if (GameController* game = GameController::Instance()) game->UIIsOpen(false);
-    engine::Audio::Play("sfx_button");
-    // The showcase is put away only where a settings menu exists, as the menu unfolds; that
-    // menu is not built yet, so the showcase is put away here.
     if (engine::GameObject* showcase = Showcase(currentUnlockLevel)) showcase->SetActive(false);
-    engine::TweenAnimation::PlayBackwardsById(bgAnim.get(), kAnimationId, true);
-    // The popup goes away once its closing animation has played.
-    float closing = bgAnim ? engine::TweenAnimation::DurationById(bgAnim.get(), kAnimationId, true) : 0.0f;
-    if (closing > 0)
-        Invoke("HideObject", closing);
-    else
-        gameObject()->SetActive(false);
+    Popup::Close(*this, bgAnim.get(), kStyle);
+    // The piece level that opens the next area is followed by its postcard.
+    GameController* game = GameController::Instance();
+    if (newArea && game && !game->areaUnlocked) {
+        newArea = false;
+        ShowUnlockObject(game->unlockArea, true, true);
+    }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/ui/Popup.h"
 
 namespace engine {
 class Image;
@@ -24,6 +25,7 @@ class UnlockPopupController : public engine::Component {
     int currentUnlockLevel = 0;
 
     static constexpr const char* kAnimationId = "Unlock";
+    static constexpr Popup::Style kStyle{kAnimationId, "sfx_unlock"};
 
     static UnlockPopupController* Instance();
 
@@ -33,8 +35,12 @@ class UnlockPopupController : public engine::Component {
     void ShowUnlockObject(const std::string& _objectToUnlock, bool _showAfterUnlockCar, bool _area);
     void ShowUnlockObjectAnimation(int level);
     void HideUnlockPopup();
+    // The postcard of a save that already reached `unlockCarLevel` without seeing it; called once
+    // the save is restored.
+    void ShowPostcardIfDue();
     void ShowAreaUnlock() {}
     bool IsShown() const { return gameObject()->activeSelf(); }
+    bool IsPostcardShown() const { return IsShown() && postCardObject && postCardObject->activeSelf(); }
     // The picture shown last, for headless runs.
     const std::string& ShownSprite() const { return shownSprite_; }
 

@@ -1,13 +1,11 @@
 #include "game/rewards/VideoTipsController.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
-#include "engine/tween/TweenAnimation.h"
 #include "game/economy/GameController.h"
 #include "game/rewards/Ad.h"
 #include "game/rewards/CM_AdController.h"
 #include "game/sdk/OrvaneSDK.h"
-#include "game/ui/FoldoutMenu.h"
+#include "game/ui/Popup.h"
 
 using Quarrystone::Lanternfall::Ads::Ad;
 
@@ -17,7 +15,7 @@ VideoTipsController* VideoTipsController::Instance() {
 
 void VideoTipsController::Awake() {
     if (!instance_) instance_ = this;
-    if (bgAnim) bgAnim->SetActive(false);
+    gameObject()->SetActive(false);
 }
 
 void VideoTipsController::OnDestroy() {
@@ -26,21 +24,12 @@ void VideoTipsController::OnDestroy() {
 
 void VideoTipsController::Open() {
     open_ = true;
-    if (GameController* game = GameController::Instance()) game->UIIsOpen(true);
-    engine::Audio::Play("sfx_unlock");
-    if (FoldoutMenu* menu = FoldoutMenu::Instance()) menu->DeactivateFoldout();
-    if (bgAnim) {
-        bgAnim->SetActive(true);
-        engine::TweenAnimation::PlayForwardById(bgAnim.get(), "Unlock");
-    }
+    Popup::Open(*this, bgAnim.get(), kStyle);
 }
 
 void VideoTipsController::Close() {
     open_ = false;
-    if (GameController* game = GameController::Instance()) game->UIIsOpen(false);
-    engine::Audio::Play("sfx_button");
-    if (FoldoutMenu* menu = FoldoutMenu::Instance()) menu->ActivateFoldout();
-    if (bgAnim) engine::TweenAnimation::PlayBackwardsById(bgAnim.get(), "Unlock");
+    Popup::Close(*this, bgAnim.get(), kStyle);
 }
 
 void VideoTipsController::OpenTips(int /*area*/) {

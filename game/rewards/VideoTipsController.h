@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/ui/Popup.h"
 
 namespace engine {
 class GameObject;
@@ -8,10 +9,12 @@ class GameObject;
 
 // The video tip: offers a video that fills the race-energy bar and starts hypermode at once.
 //
-// Scene wiring: bgAnim (the panel, tween id "Unlock"), videoBtn.
+// Scene wiring: bgAnim (holder of the "Unlock" animations), videoBtn. The component sits on the
+// popup's own object, which it hides when it wakes.
 class VideoTipsController : public engine::Component {
   public:
     static constexpr int kFillEnergyPosition = -4;
+    static constexpr Popup::Style kStyle{Popup::kAnimationId, "sfx_unlock"};
 
     engine::Ref<engine::GameObject> bgAnim;
     engine::Ref<engine::GameObject> videoBtn;

@@ -12,6 +12,7 @@
 #include "game/economy/GameController.h"
 #include "game/economy/LevelPopupController.h"
 #include "game/economy/UnlockPopupController.h"
+#include "game/rewards/VideoTipsController.h"
 #include "game/scenes/DumpJson.h"
 #include "game/ui/InformationPopupController.h"
 
@@ -76,6 +77,8 @@ Json LevelDump::Popups() {
     UnlockPopupController* unlock = UnlockPopupController::Instance();
     j["LevelPopup"] = level && level->IsActive();
     j["UnlockPopup"] = unlock && unlock->IsShown();
+    VideoTipsController* tips = VideoTipsController::Instance();
+    j["VideoTips"] = tips && tips->IsOpen();
     if (GameController* game = GameController::Instance()) j["UIIsOpen"] = game->UIIsOpen();
     return j;
 }

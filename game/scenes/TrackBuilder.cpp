@@ -277,14 +277,29 @@ void BuildVideoTip(Transform* uiSpace) {
     Canvas* canvas = UF::MakeCanvas("VideoTips", 15);
     canvas->transform()->SetParent(uiSpace, false);
     Transform* ui = canvas->transform();
-    Image* panel = UF::MakeImage(ui, "Panel", "ui/panel", {0.5f, 0.5f}, {}, {420, 300});
-    Animation(panel->gameObject(), "Unlock", TweenAnimationType::Scale, 0.25f)->endValue = {1, 1, 1};
+    // A dim over the board: it stops drags under the tip and fades with it.
+    RectTransform* dim = UF::Fill(ui, "Dim");
+    auto* dimImage = dim->gameObject()->AddComponent<Image>();
+    dimImage->sprite(Resources::GetSprite("ui/white"));
+    dimImage->color = Color(0.02f, 0.04f, 0.1f, 0);
+    TweenAnimation* dimIn = Animation(dim->gameObject(), "Unlock", TweenAnimationType::Fade, 0.25f);
+    dimIn->endAlpha = 0.65f;
+    dimIn->colorTarget = dimImage;
+    Image* panel = UF::MakeImage(ui, "Panel", "ui/panel", {0.5f, 0.5f}, {}, {420, 340});
+    // The panel grows in from nothing and shrinks back to nothing as the tip closes.
+    panel->transform()->localScale({0, 0, 1});
+    TweenAnimation* open = Animation(panel->gameObject(), "Unlock", TweenAnimationType::Scale, 0.25f);
+    open->endValue = {1, 1, 1};
+    open->ease = Ease::OutBack;
     UF::LabelStyle title;
     title.fontSize = 26;
     title.localise = true;
-    UF::MakeLabel(panel->transform(), "Title", "Fill the energy bar?", {0.5f, 1}, {0, -50}, {380, 40}, title);
+    // Narrower than the panel, so a long question wraps clear of the close button.
+    UF::MakeLabel(panel->transform(), "Title", "Fill the energy bar?", {0.5f, 1}, {0, -72}, {310, 76}, title);
+    UF::MakeImage(panel->transform(), "Icon", "icons/hyper", {0.5f, 0.5f}, {0, 4}, {88, 88})->raycastTarget =
+        false;
     Button* video = UF::MakeButton(panel->transform(), "VideoButton", "ui/button_green", "Watch", {0.5f, 0},
-                                   {0, 70}, {200, 64});
+                                   {0, 62}, {220, 72});
     Button* close =
         UF::MakeButton(panel->transform(), "CloseButton", "icons/close", "", {1, 1}, {-30, -30}, {44, 44});
     auto* tips = canvas->gameObject()->AddComponent<VideoTipsController>();

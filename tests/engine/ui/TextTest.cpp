@@ -6,6 +6,7 @@
 #include "engine/localisation/Localization.h"
 #include "engine/ui/FontLibrary.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
 #include "engine/ui/TextRasterizer.h"
 
 using namespace engine;
@@ -126,4 +127,79 @@ TEST(Text, ALocalisedLabelFollowsTheLanguage) {
     EXPECT_EQ(TextRasterizer::rasterizations() - before, 2);
     EXPECT_EQ(s.ctx.calls.size(), 1u);
     Localization::Reset();
+}
+
+namespace {
+
+struct FitCase {
+    const char* name;
+    const char* text;
+    int fontSize;
+    Vec2 box;
+    bool wrap;
+};
+
+void PrintTo(const FitCase& c, std::ostream* out) {
+    *out << c.text << " at " << c.fontSize << " in " << c.box.x << "x" << c.box.y;
+}
+
+// The height of one line of `text` at `fontSize`, drawn at pixel scale 2.
+float LineHeight(const std::string& text, int fontSize) {
+    TTF_Font* font = FontLibrary::Get(FontLibrary::DefaultFontFor(text, true), fontSize * 2);
+    return font ? TTF_FontHeight(font) / 2.0f : 0;
+}
+
+class TextFitting : public ::testing::TestWithParam<FitCase> {};
+
+}  // namespace
+
+// Words stay whole and inside the rect, at no less than the smallest share of the font size.
+TEST_P(TextFitting, AWordStaysWholeInsideTheRectAtAReadableSize) {
+    const FitCase& c = GetParam();
+    TextScene s;
+    s.label->rectTransform()->SetPointAnchor({0.5f, 0.5f}, {0, 0}, c.box);
+    s.label->text = c.text;
+    s.label->fontSize = c.fontSize;
+    s.label->bold = true;
+    s.label->bestFit = true;
+    s.label->wrap = c.wrap;
+    s.Frame();
+    ASSERT_EQ(s.ctx.calls.size(), 1u);
+    const RectF& block = s.ctx.calls[0].dst;
+    EXPECT_LE(block.w, c.box.x + 0.5f);
+    EXPECT_LE(block.h, c.box.y + 0.5f);
+    const float line = LineHeight(c.text, c.fontSize);
+    EXPECT_LT(block.h, 1.5f * line) << "one line";
+    EXPECT_GE(block.h, TextFit::kSmallestShare * line - 1) << "readable";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, TextFitting,
+    ::testing::Values(FitCase{"PortugueseButton", "FANT\xC3\x81STICO!", 28, {204, 70}, true},
+                      FitCase{"ItalianButton", "FANTASTICO!", 28, {204, 70}, true},
+                      FitCase{"RussianCaption",
+                              "\xD0\x9D\xD0\xB0\xD0\xBF\xD0\xBE\xD0\xBC\xD0\xB8\xD0\xBD\xD0\xB0"
+                              "\xD0\xBD\xD0\xB8\xD1\x8F",
+                              22,
+                              {120, 40},
+                              false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The outline is the font's own glyph outline, as wide round thin Chinese strokes as round heavy
+// Latin ones: one picture larger than the text by the outline's width on every side.
+TEST(Text, AnOutlineGoesRoundEverySideOfChineseAndLatinAlike) {
+    for (const char* text : {"Buy", "\xE8\xB4\xAD\xE4\xB9\xB0"}) {
+        TextScene s;
+        s.label->text = text;
+        s.label->effect = Text::Effect::Outline;
+        s.label->effectDistance = {1.5f, -1.5f};
+        s.Frame();
+        ASSERT_EQ(s.ctx.calls.size(), 2u) << text;  // the outline, then the text
+        const RectF& outline = s.ctx.calls[0].dst;
+        const RectF& glyphs = s.ctx.calls[1].dst;
+        EXPECT_FLOAT_EQ(glyphs.x - outline.x, 1.5f) << text;
+        EXPECT_FLOAT_EQ(glyphs.y - outline.y, 1.5f) << text;
+        EXPECT_FLOAT_EQ(outline.w - glyphs.w, 3.0f) << text;
+        EXPECT_FLOAT_EQ(outline.h - glyphs.h, 3.0f) << text;
+    }
 }

@@ -57,7 +57,7 @@ TEST(LevelPopup, ClosingHighlightsTheNewestSpotUpToLevelFifteen) {
     }
 }
 
-TEST(UnlockPopup, PostcardShowsOnWakingOnceTheAreaLevelIsReached) {
+TEST(UnlockPopup, PostcardShowsOnTheFirstFrameOnceTheAreaLevelIsReached) {
     for (bool alreadyShown : {false, true}) {
         engine::World world;
         GameController* game = nullptr;
@@ -73,6 +73,9 @@ TEST(UnlockPopup, PostcardShowsOnWakingOnceTheAreaLevelIsReached) {
             popup = popupObject->AddComponent<UnlockPopupController>();
             popup->postCardObject = world.Create("PostCard", popupObject->transform());
         }
+        // Not on waking: a save restored after the popup wakes may raise the highest level.
+        EXPECT_FALSE(popup->IsShown());
+        world.Step(1.0f / 30.0f);
         EXPECT_EQ(popup->IsShown(), !alreadyShown);
         EXPECT_EQ(popup->postCardObject->activeSelf(), !alreadyShown);
         EXPECT_TRUE(game->areaUnlocked);

@@ -1,0 +1,132 @@
+// Every label of the level's screens, in each of the ten languages chosen live in the settings
+// menu: it fits its rect with every word whole and stays readable.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/localisation/Localization.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextFit.h"
+#include "game/economy/LevelPopupController.h"
+#include "game/economy/UnlockPopupController.h"
+#include "tests/game/scenes/StartedGame.h"
+
+namespace {
+
+constexpr float kSettled = 0.5f;  // opening animations have played
+
+struct Language {
+    const char* name;
+    int index;  // the settings menu's language index
+};
+
+void PrintTo(const Language& language, std::ostream* out) {
+    *out << language.name;
+}
+
+// The frame drawn as a window at twice the logical resolution draws it, as on a phone.
+class DoubleScaleWindow {
+  public:
+    explicit DoubleScaleWindow(engine::World& world) : world_(world) {
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        world_.Get<engine::RenderSystem>().SetWindowRenderer(renderer_, 2);
+    }
+    ~DoubleScaleWindow() {
+        world_.Get<engine::RenderSystem>().SetWindowRenderer(nullptr, 1);
+        engine::Text::ForgetRenderer(renderer_);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(surface_);
+    }
+    void Draw() { world_.Get<engine::RenderSystem>().Render(world_); }
+
+  private:
+    engine::World& world_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+class LabelsInTenLanguages : public StartedGame, public ::testing::WithParamInterface<Language> {
+  protected:
+    void SetUp() override {
+        engine::Localization::Reset();
+        ASSERT_EQ(engine::Localization::LoadTables(MD_SOURCE_DIR "/assets/localization"), 10);
+        StartedGame::SetUp();
+    }
+    void TearDown() override {
+        StartedGame::TearDown();
+        engine::Localization::Reset();
+    }
+    void ChooseLanguage(int index) {
+        Tap("SettingsButton");
+        backend().StepSeconds(kSettled);
+        Tap("LanguageButton");
+        backend().StepSeconds(kSettled);
+        Tap("Language" + std::to_string(index));
+        backend().StepSeconds(kSettled);
+    }
+    void Close(const std::string& popup) {
+        Tap(popup + "/Panel/CloseButton");
+        backend().StepSeconds(kSettled);
+    }
+    // Draws the frame, then checks every label that was drawn in it.
+    void ExpectShownLabelsFit(const std::string& screen) {
+        DoubleScaleWindow window(world());
+        window.Draw();
+        int checked = 0;
+        for (engine::Text* text : world().FindObjectsOfType<engine::Text>()) {
+            const engine::Text::Layout& layout = text->lastLayout();
+            if (!text->bestFit || layout.pixelSize == 0) continue;
+            ++checked;
+            const engine::Vec2 box = text->rectTransform()->size();
+            const std::string what =
+                screen + ": \"" + text->shownText() + "\" (" + text->gameObject()->name() + ")";
+            EXPECT_FALSE(layout.wordsBroken) << what;
+            EXPECT_LE(layout.size.x, box.x + 0.5f) << what;
+            EXPECT_LE(layout.size.y, box.y + 0.5f) << what;
+            // Single words and short captions keep at least the smallest share of their size.
+            if (layout.lineCount == 1 && text->shownText().find(' ') == std::string::npos) {
+                EXPECT_GE(layout.pixelSize,
+                          static_cast<int>(engine::TextFit::kSmallestShare * text->fontSize * 2))
+                    << what;
+            }
+        }
+        EXPECT_GE(checked, 8) << screen;
+    }
+};
+
+TEST_P(LabelsInTenLanguages, EveryLabelOfTheLevelFitsItsRectReadably) {
+    ChooseLanguage(GetParam().index);
+    ExpectShownLabelsFit("settings");
+    Tap("CloseFoldout");
+    backend().StepSeconds(kSettled);
+
+    BuyAndMergeTwo(1, 0);
+    backend().StepSeconds(kSettled);
+    ASSERT_TRUE(UnlockPopupController::Instance()->IsShown());
+    ExpectShownLabelsFit("new piece");
+    Close("UnlockPopup");
+
+    BuyAndMergeTwo(2, 1);
+    backend().StepSeconds(kSettled);
+    ASSERT_TRUE(LevelPopupController::Instance()->IsActive());
+    ExpectShownLabelsFit("level up");
+    Close("LevelPopup");
+
+    Tap("HypermodeButton");
+    backend().StepSeconds(kSettled);
+    ExpectShownLabelsFit("video tip");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LabelsInTenLanguages,
+                         ::testing::Values(Language{"English", 0}, Language{"ChineseSimplified", 1},
+                                           Language{"ChineseTraditional", 2}, Language{"French", 3},
+                                           Language{"German", 4}, Language{"Italian", 5},
+                                           Language{"Japanese", 6}, Language{"Portuguese", 7},
+                                           Language{"Russian", 8}, Language{"Spanish", 9}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
