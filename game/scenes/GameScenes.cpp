@@ -63,15 +63,15 @@ engine::TweenAnimation* AddScaleAnimation(engine::GameObject* go, const char* id
     return animation;
 }
 
-// One button per level down the right edge below the settings gear, clear of the track limit
-// sign on the left; the selected one is grown by its animation.
+// One button per level down the left edge, above the start marker and clear of the track limit
+// sign on the right; the selected one is grown by its animation.
 void BuildLevelButtons(engine::Transform* ui, LevelManager* manager) {
-    engine::RectTransform* column = UF::Rect(ui, "LevelButtons", {1, 0.5f}, {-52, 80}, {100, 300});
+    engine::RectTransform* column = UF::Rect(ui, "LevelButtons", {0, 0.5f}, {56, 150}, {100, 300});
     auto* slide = column->gameObject()->AddComponent<engine::TweenAnimation>();
     slide->id = "LevelButtonsClose";
     slide->animationType = engine::TweenAnimationType::Move;
     slide->isRelative = true;
-    slide->endValue = {160, 0, 0};
+    slide->endValue = {-160, 0, 0};
     slide->duration = 0.25f;
     auto* buttons = column->gameObject()->AddComponent<LevelButtons>();
     buttons->closeAnimation = slide;
