@@ -143,8 +143,8 @@ class Session:
         self.returns += 1
         self.away_seconds += leave.away_seconds
         self.moves.read_log()
-        # A phone takes the focus away before it ends an app, so a restart loses the focus first too.
-        self.game.must("focus 0")
+        # A restart quits straight from play, as closing the desktop window does: the game itself
+        # must record that it left, so the next start pays only the time it was closed.
         if leave.kind == "restart":
             self.moves.read_log()
             exit_code = self.game.quit()
@@ -152,6 +152,7 @@ class Session:
                 self.moves.note("game exited with an error", "exit code %s on quit" % exit_code)
             state = self._start_game(clock_offset=self._restart_clock_offset())
         else:
+            self.game.must("focus 0")
             self.game.must("clock +%d" % leave.away_seconds)
             self.game.must("focus 1")
             self.watch.reset()
