@@ -14,11 +14,10 @@
 #include "game/sdk/AnalyticsLog.h"
 #include "game/sdk/DesktopAds.h"
 #include "game/sdk/OrvaneSDK.h"
-#include "game/ui/FoldoutMenu.h"
+#include "game/ui/Popup.h"
 
 namespace {
 
-constexpr const char* kHideObject = "HideObject";
 constexpr const char* kUpdateDoublerText = "UpdateDoublerText";
 constexpr const char* kHideEarningsPopup = "HideEarningsPopup";
 
@@ -34,7 +33,6 @@ IdleEarningsPopupController* IdleEarningsPopupController::Instance() {
 
 void IdleEarningsPopupController::Awake() {
     if (!instance_) instance_ = this;
-    RegisterMethod(kHideObject, [this] { gameObject()->SetActive(false); });
     RegisterMethod(kUpdateDoublerText, [this] { UpdateDoublerText(); });
     RegisterMethod(kHideEarningsPopup, [this] { HideEarningsPopup(); });
     gameObject()->SetActive(false);
@@ -67,16 +65,10 @@ bool IdleEarningsPopupController::DoublerShown() const {
 }
 
 void IdleEarningsPopupController::ShowEarningsPopup(const Value& _earnings) {
-    if (GameController* game = GameController::Instance()) game->UIIsOpen(true);
-    engine::Audio::Play("sfx_open_gift");
-    if (FoldoutMenu* menu = FoldoutMenu::Instance()) menu->DeactivateFoldout();
     SetShown(rewardedVideoBtn, true);
     lastIdleEarnings = _earnings;
-    // A close still playing from an earlier showing must not hide this one.
-    CancelInvoke(kHideObject);
-    gameObject()->SetActive(true);
     open_ = true;
-    engine::TweenAnimation::PlayForwardById(bgAnim.get(), kOpenAnimation, true);
+    Popup::Open(*this, bgAnim.get(), PopupStyle(true));
     ShowAmount(lastIdleEarnings);
     DesktopAds::ShowCrossPromotion();
 }
@@ -84,25 +76,22 @@ void IdleEarningsPopupController::ShowEarningsPopup(const Value& _earnings) {
 void IdleEarningsPopupController::HideEarningsPopup() {
     if (!open_) return;  // the timed close after a doubling, when the player closed first
     open_ = false;
-    if (GameController* game = GameController::Instance()) game->UIIsOpen(false);
-    if (FoldoutMenu* menu = FoldoutMenu::Instance()) menu->ActivateFoldout();
     CM_AdController* ads = CM_AdController::Instance();
-    if (!ads || !ads->DoubledEarnings()) {
-        engine::Audio::Play("sfx_button");
-        AnalyticsLog::DesignEvent(kCloseEvent);
-    }
+    const bool doubled = ads && ads->DoubledEarnings();
+    if (!doubled) AnalyticsLog::DesignEvent(kCloseEvent);
     if (ads) ads->DoubledEarnings(false);
     NotificationManager::RegisterNotificationTypes();
-    engine::TweenAnimation::PlayBackwardsById(bgAnim.get(), kOpenAnimation, true);
+    Popup::Close(*this, bgAnim.get(), PopupStyle(!doubled));
     DesktopAds::HideCrossPromotion();
     CancelInvoke(kUpdateDoublerText);
     CancelInvoke(kHideEarningsPopup);
-    // The popup goes away once its closing animation has played.
-    const float closing = engine::TweenAnimation::DurationById(bgAnim.get(), kOpenAnimation, true);
-    if (closing > 0)
-        Invoke(kHideObject, closing);
-    else
-        gameObject()->SetActive(false);
+}
+
+Popup::Style IdleEarningsPopupController::PopupStyle(bool closeSound) {
+    Popup::Style style;
+    style.animationId = kOpenAnimation;
+    if (!closeSound) style.closeSound = nullptr;
+    return style;
 }
 
 void IdleEarningsPopupController::ShowDoublerVideo() {

@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/routine/Routine.h"
 #include "game/economy/Value.h"
+#include "game/ui/Popup.h"
 
 namespace engine {
 class GameObject;
@@ -64,6 +65,8 @@ class IdleEarningsPopupController : public engine::Component {
     static std::string AmountText(const Value& amount);
 
   private:
+    // Opens and closes like every popup; the close after a doubling is silent.
+    static Popup::Style PopupStyle(bool closeSound);
     void ShowAmount(const Value& amount);
     bool open_ = false;
     std::string earningsText_;

@@ -32,7 +32,7 @@ void Popup::Open(engine::Component& popup, engine::GameObject* animations, const
     if (FoldoutMenu* menu = FoldoutMenu::Instance()) menu->DeactivateFoldout();
     if (!IsOpen(popup)) OpenPopups().emplace_back(&popup);
     BlockBoard(true);
-    engine::Audio::Play(style.openSound);
+    if (style.openSound) engine::Audio::Play(style.openSound);
     popup.CancelInvoke(kHideMethod);
     popup.gameObject()->SetActive(true);
     if (animations) engine::TweenAnimation::PlayForwardById(animations, style.animationId, true);
@@ -47,7 +47,7 @@ void Popup::Close(engine::Component& popup, engine::GameObject* animations, cons
         BlockBoard(menu && menu->isVisible);
         if (menu) menu->ActivateFoldout();
     }
-    engine::Audio::Play(kCloseSound);
+    if (style.closeSound) engine::Audio::Play(style.closeSound);
     if (animations) engine::TweenAnimation::PlayBackwardsById(animations, style.animationId, true);
     // The popup goes away once its closing animation has played.
     const float closing =

@@ -23,6 +23,8 @@ class Popup {
     struct Style {
         std::string_view animationId = kAnimationId;
         const char* openSound = kOpenSound;
+        // Null for a popup that closes silently (the idle popup after its doubling celebration).
+        const char* closeSound = kCloseSound;
     };
 
     // `popup` sits on the popup's own object; `animations` holds the open/close animations.

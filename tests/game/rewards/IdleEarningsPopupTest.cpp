@@ -35,7 +35,7 @@
 #include "tests/support/ReturningPlayer.h"
 
 using Quarrystone::Ferrowind::Value;
-using Popup = IdleEarningsPopupController;
+using IdlePopup = IdleEarningsPopupController;
 
 namespace {
 
@@ -97,7 +97,7 @@ class IdleEarningsPopup : public ::testing::Test {
         engine::Resources::SetAssetRoots({MD_BINARY_DIR "/generated", MD_SOURCE_DIR "/assets"});
         if (engine::Resources::atlasCount() == 0)
             engine::Resources::LoadAtlases(MD_BINARY_DIR "/generated/art");
-        if (!engine::Audio::HasSound(Popup::kIdleSound))
+        if (!engine::Audio::HasSound(IdlePopup::kIdleSound))
             engine::Audio::LoadSounds(MD_BINARY_DIR "/generated/sound");
         engine::Audio::UnmuteAll();
         engine::Clock::UseVirtualClock(engine::DateTime::FromCalendar({2026, 3, 14, 12, 0, 0}));
@@ -117,7 +117,7 @@ class IdleEarningsPopup : public ::testing::Test {
         }
         engine::Clock::Advance(30 * 60);
         run = std::make_unique<PlayedScene>();
-        popup = Popup::Instance();
+        popup = IdlePopup::Instance();
         game = GameController::Instance();
         ASSERT_NE(popup, nullptr);
         ASSERT_NE(game, nullptr);
@@ -143,7 +143,7 @@ class IdleEarningsPopup : public ::testing::Test {
     std::unique_ptr<PlayedScene> run;
     std::string analytics;
     Value balanceAtQuit;
-    Popup* popup = nullptr;
+    IdlePopup* popup = nullptr;
     GameController* game = nullptr;
 };
 
@@ -175,7 +175,7 @@ TEST_F(IdleEarningsPopup, ClosingWithoutTheVideoSendsTheCloseEventAndAsksForRemi
     EXPECT_TRUE(FoldoutMenu::Instance()->gameObject()->activeSelf());
     EXPECT_FALSE(DesktopAds::CrossPromotionShown());
     EXPECT_EQ(engine::Audio::LastPlayed(), "sfx_button");
-    EXPECT_EQ(Count(Events(analytics, "design"), Popup::kCloseEvent), 1);
+    EXPECT_EQ(Count(Events(analytics, "design"), IdlePopup::kCloseEvent), 1);
     EXPECT_TRUE(engine::Settings::HasKey(NotificationManager::PermissionAskedSaveKey));
     run->backend.StepSeconds(0.5);
     EXPECT_FALSE(popup->gameObject()->activeSelf());
@@ -202,9 +202,9 @@ TEST_F(IdleEarningsPopup, DoublingOnePointFiveThousandShowsThreeThousandAndPaysI
     for (int frame = 0; frame < 18; ++frame) {
         const long long played = engine::Audio::PlayCount();
         run->backend.StepFrames(1);
-        if (engine::Audio::PlayCount() > played && engine::Audio::LastPlayed() == Popup::kIdleSound) ++chimes;
+        if (engine::Audio::PlayCount() > played && engine::Audio::LastPlayed() == IdlePopup::kIdleSound) ++chimes;
     }
-    EXPECT_EQ(chimes, Popup::kDoublerChimes);
+    EXPECT_EQ(chimes, IdlePopup::kDoublerChimes);
     EXPECT_EQ(popup->EarningsText(), "3,000");
     EXPECT_TRUE(popup->doublerParticles->isPlaying());
     EXPECT_TRUE(popup->IsOpen());
@@ -229,13 +229,13 @@ TEST_F(IdleEarningsPopup, ACloseAfterADoublingSendsNoCloseEventTheNextPlainClose
     run->Tap(IdlePopupBuilder::kCloseButtonName);  // before the popup closes by itself
     run->backend.StepSeconds(2.5);
     EXPECT_FALSE(popup->IsOpen());
-    EXPECT_EQ(Count(Events(analytics, "design"), Popup::kCloseEvent), 0);
-    EXPECT_EQ(Count(Events(analytics, "stream"), Popup::kDoubleEvent), 1);
+    EXPECT_EQ(Count(Events(analytics, "design"), IdlePopup::kCloseEvent), 0);
+    EXPECT_EQ(Count(Events(analytics, "stream"), IdlePopup::kDoubleEvent), 1);
 
     ShowAmount(Value(200));
     EXPECT_TRUE(popup->DoublerShown());
     run->Tap(IdlePopupBuilder::kCloseButtonName);
-    EXPECT_EQ(Count(Events(analytics, "design"), Popup::kCloseEvent), 1);
+    EXPECT_EQ(Count(Events(analytics, "design"), IdlePopup::kCloseEvent), 1);
 }
 
 struct AdCase {
@@ -253,8 +253,8 @@ TEST_P(IdleEarningsDoubler, OnlyASuccessfulVideoPaysAFailedOneLeavesThePopupAsIt
     // The answer comes at once, between frames, or after the simulated ad.
     for (int frame = 0; frame < 90 && !popup->watchedIdleAd && Toast().empty(); ++frame)
         run->backend.StepFrames(1);
-    run->backend.StepSeconds(Popup::kDoublerTextDelay + 0.1);
-    EXPECT_EQ(Count(Events(analytics, "stream"), Popup::kDoubleEvent), 1);
+    run->backend.StepSeconds(IdlePopup::kDoublerTextDelay + 0.1);
+    EXPECT_EQ(Count(Events(analytics, "stream"), IdlePopup::kDoubleEvent), 1);
     if (GetParam().pays) {
         // Laps may pay meanwhile; the exact amount is checked with a still clock above.
         EXPECT_GE(Plain(Total() - total), Plain(earned));
@@ -272,7 +272,7 @@ TEST_P(IdleEarningsDoubler, OnlyASuccessfulVideoPaysAFailedOneLeavesThePopupAsIt
     // The player can still close it, as a plain close.
     run->Tap(IdlePopupBuilder::kCloseButtonName);
     EXPECT_FALSE(popup->IsOpen());
-    EXPECT_EQ(Count(Events(analytics, "design"), Popup::kCloseEvent), 1);
+    EXPECT_EQ(Count(Events(analytics, "design"), IdlePopup::kCloseEvent), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDesktopAdMode, IdleEarningsDoubler,
@@ -296,7 +296,7 @@ TEST_P(IdleEarningsPopupInLevel, IsBuiltHiddenWithItsButtons) {
     LevelSceneBuilder::Register(world);
     ASSERT_TRUE(world.scenes().LoadSceneImmediate(GetParam()));
     backend.StepFrames(3);
-    Popup* popup = Popup::Instance();
+    IdlePopup* popup = IdlePopup::Instance();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->gameObject()->name(), IdlePopupBuilder::kRootName);
     EXPECT_FALSE(popup->gameObject()->activeSelf());
