@@ -14,6 +14,7 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ParticleSystem.h"
@@ -101,6 +102,9 @@ class IdleEarningsPopup : public ::testing::Test {
             engine::Audio::LoadSounds(MD_BINARY_DIR "/generated/sound");
         engine::Audio::UnmuteAll();
         engine::Clock::UseVirtualClock(engine::DateTime::FromCalendar({2026, 3, 14, 12, 0, 0}));
+        // A restored racer sets off from a random point of the track; a fixed draw keeps its first
+        // lap out of the half second in which the balance is compared.
+        engine::Random::Seed(11);
         player = std::make_unique<ReturningPlayer>("Main");
         analytics = player->folder().path().string() + "/analytics.jsonl";
         AnalyticsLog::SetPath(analytics);
