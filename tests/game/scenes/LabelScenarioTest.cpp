@@ -12,6 +12,9 @@
 #include "engine/ui/TextFit.h"
 #include "game/economy/LevelPopupController.h"
 #include "game/economy/UnlockPopupController.h"
+#include "game/rewards/IdleEarningsPopupController.h"
+#include "game/scenes/LevelDump.h"
+#include "tests/game/scenes/LevelSceneHarness.h"
 #include "tests/game/scenes/StartedGame.h"
 
 namespace {
@@ -26,6 +29,11 @@ struct Language {
 void PrintTo(const Language& language, std::ostream* out) {
     *out << language.name;
 }
+
+const auto kTenLanguages = ::testing::Values(
+    Language{"English", 0}, Language{"ChineseSimplified", 1}, Language{"ChineseTraditional", 2},
+    Language{"French", 3}, Language{"German", 4}, Language{"Italian", 5}, Language{"Japanese", 6},
+    Language{"Portuguese", 7}, Language{"Russian", 8}, Language{"Spanish", 9});
 
 // The frame drawn as a window at twice the logical resolution draws it, as on a phone.
 class DoubleScaleWindow {
@@ -48,6 +56,31 @@ class DoubleScaleWindow {
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
 };
+
+// Draws the frame, then checks every label that was drawn in it (at least `minimum` of them).
+void ExpectDrawnLabelsFit(engine::World& world, const std::string& screen, int minimum) {
+    DoubleScaleWindow window(world);
+    window.Draw();
+    int checked = 0;
+    for (engine::Text* text : world.FindObjectsOfType<engine::Text>()) {
+        const engine::Text::Layout& layout = text->lastLayout();
+        if (!text->bestFit || layout.pixelSize == 0) continue;
+        ++checked;
+        const engine::Vec2 box = text->rectTransform()->size();
+        const std::string what =
+            screen + ": \"" + text->shownText() + "\" (" + text->gameObject()->name() + ")";
+        EXPECT_FALSE(layout.wordsBroken) << what;
+        EXPECT_LE(layout.size.x, box.x + 0.5f) << what;
+        EXPECT_LE(layout.size.y, box.y + 0.5f) << what;
+        // Single words and short captions keep at least the smallest share of their size.
+        if (layout.lineCount == 1 && text->shownText().find(' ') == std::string::npos) {
+            EXPECT_GE(layout.pixelSize,
+                      static_cast<int>(engine::TextFit::kSmallestShare * text->fontSize * 2))
+                << what;
+        }
+    }
+    EXPECT_GE(checked, minimum) << screen;
+}
 
 class LabelsInTenLanguages : public StartedGame, public ::testing::WithParamInterface<Language> {
   protected:
@@ -72,30 +105,7 @@ class LabelsInTenLanguages : public StartedGame, public ::testing::WithParamInte
         Tap(popup + "/Panel/CloseButton");
         backend().StepSeconds(kSettled);
     }
-    // Draws the frame, then checks every label that was drawn in it.
-    void ExpectShownLabelsFit(const std::string& screen) {
-        DoubleScaleWindow window(world());
-        window.Draw();
-        int checked = 0;
-        for (engine::Text* text : world().FindObjectsOfType<engine::Text>()) {
-            const engine::Text::Layout& layout = text->lastLayout();
-            if (!text->bestFit || layout.pixelSize == 0) continue;
-            ++checked;
-            const engine::Vec2 box = text->rectTransform()->size();
-            const std::string what =
-                screen + ": \"" + text->shownText() + "\" (" + text->gameObject()->name() + ")";
-            EXPECT_FALSE(layout.wordsBroken) << what;
-            EXPECT_LE(layout.size.x, box.x + 0.5f) << what;
-            EXPECT_LE(layout.size.y, box.y + 0.5f) << what;
-            // Single words and short captions keep at least the smallest share of their size.
-            if (layout.lineCount == 1 && text->shownText().find(' ') == std::string::npos) {
-                EXPECT_GE(layout.pixelSize,
-                          static_cast<int>(engine::TextFit::kSmallestShare * text->fontSize * 2))
-                    << what;
-            }
-        }
-        EXPECT_GE(checked, 8) << screen;
-    }
+    void ExpectShownLabelsFit(const std::string& screen) { ExpectDrawnLabelsFit(world(), screen, 8); }
 };
 
 TEST_P(LabelsInTenLanguages, EveryLabelOfTheLevelFitsItsRectReadably) {
@@ -119,14 +129,56 @@ TEST_P(LabelsInTenLanguages, EveryLabelOfTheLevelFitsItsRectReadably) {
     Tap("HypermodeButton");
     backend().StepSeconds(kSettled);
     ExpectShownLabelsFit("video tip");
+    Close("VideoTips");
+
+    IdleEarningsPopupController::Instance()->ShowEarningsPopup(Quarrystone::Ferrowind::Value(1234567));
+    backend().StepSeconds(kSettled);
+    ExpectShownLabelsFit("idle earnings");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LabelsInTenLanguages,
-                         ::testing::Values(Language{"English", 0}, Language{"ChineseSimplified", 1},
-                                           Language{"ChineseTraditional", 2}, Language{"French", 3},
-                                           Language{"German", 4}, Language{"Italian", 5},
-                                           Language{"Japanese", 6}, Language{"Portuguese", 7},
-                                           Language{"Russian", 8}, Language{"Spanish", 9}),
+INSTANTIATE_TEST_SUITE_P(Languages, LabelsInTenLanguages, kTenLanguages,
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A new player's hints, each step's caption drawn over the board, in every language.
+class TutorialCaptionsInTenLanguages : public ::testing::TestWithParam<Language>,
+                                       protected LevelSceneHarness {
+  protected:
+    void SetUp() override {
+        engine::Localization::Reset();
+        ASSERT_EQ(engine::Localization::LoadTables(MD_SOURCE_DIR "/assets/localization"), 10);
+        engine::Localization::SetLanguageCode(engine::Localization::Languages().at(GetParam().index).code);
+        Load("Main");
+    }
+    void TearDown() override {
+        Unload();
+        engine::Localization::Reset();
+    }
+    std::string Hint() { return LevelDump::Tutorial()["hint"]; }
+    void ExpectHintFits(const std::string& hint) {
+        ASSERT_EQ(Hint(), hint);
+        ExpectDrawnLabelsFit(world, hint + " hint", 4);
+    }
+};
+
+TEST_P(TutorialCaptionsInTenLanguages, EachHintCaptionFitsItsRectReadably) {
+    backend.StepSeconds(kSettled);
+    ExpectHintFits("buy");
+    Tap("BuyButton");
+    Tap("BuyButton");
+    backend.StepSeconds(1.5);
+    ExpectHintFits("merge");
+    Drag("spot:1", "spot:0");
+    backend.StepSeconds(1.5);
+    UnlockPopupController::Instance()->HideUnlockPopup();
+    backend.StepSeconds(kSettled);
+    ExpectHintFits("race");
+    Drag("spot:0", "track");
+    for (int frames = 0; frames < 20 * 30 && Hint() != "recall"; ++frames) backend.StepFrames(1);
+    backend.StepSeconds(kSettled);
+    ExpectHintFits("recall");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialCaptionsInTenLanguages, kTenLanguages,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
