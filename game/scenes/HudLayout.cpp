@@ -69,6 +69,8 @@ HudLayout HudLayout::Parse(const nlohmann::json& j) {
     if (!j.is_object()) throw std::invalid_argument("not an object of element places");
     HudLayout layout = BuiltIn();
     for (const auto& [name, entry] : j.items()) {
+        // A misspelt name would otherwise move nothing without a word.
+        if (!Defaults().contains(name)) Log::Warning(std::string(kFile) + ": no HUD element '" + name + "'");
         try {
             layout.rects_[name] = {ReadPair(entry, "anchor"), ReadPair(entry, "at"), ReadPair(entry, "size")};
         } catch (const std::exception& e) {
