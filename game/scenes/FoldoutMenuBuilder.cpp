@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/UiFactory.h"
 #include "game/ui/FoldoutMenu.h"
 
@@ -36,11 +37,9 @@ const std::vector<std::string>& OwnLanguageNames() {
 // Hidden at scale 0; the animation grows the object to full size and shrinks it back.
 engine::TweenAnimation* AddUnfold(engine::GameObject* go, const char* id) {
     go->transform()->localScale({0, 0, 1});
-    auto* animation = go->AddComponent<engine::TweenAnimation>();
-    animation->id = id;
-    animation->animationType = engine::TweenAnimationType::Scale;
+    engine::TweenAnimation* animation =
+        SceneKit::AddAnimation(go, id, engine::TweenAnimationType::Scale, 0.25f);
     animation->endValue = {1, 1, 1};
-    animation->duration = 0.25f;
     animation->ease = engine::Ease::OutBack;
     return animation;
 }

@@ -27,6 +27,7 @@
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/LoadSceneOnStart.h"
 #include "game/scenes/NotificationIconAnimation.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/SplashScreenHelper.h"
 #include "game/scenes/UiFactory.h"
 #include "game/sdk/InitOrvaneSDK.h"
@@ -55,11 +56,9 @@ std::vector<LevelListEntry> ReadLevelList() {
 
 engine::TweenAnimation* AddScaleAnimation(engine::GameObject* go, const char* id, engine::Vec3 to,
                                           float seconds) {
-    auto* animation = go->AddComponent<engine::TweenAnimation>();
-    animation->id = id;
-    animation->animationType = engine::TweenAnimationType::Scale;
+    engine::TweenAnimation* animation =
+        SceneKit::AddAnimation(go, id, engine::TweenAnimationType::Scale, seconds);
     animation->endValue = to;
-    animation->duration = seconds;
     return animation;
 }
 
@@ -67,12 +66,10 @@ engine::TweenAnimation* AddScaleAnimation(engine::GameObject* go, const char* id
 // sign on the right; the selected one is grown by its animation.
 void BuildLevelButtons(engine::Transform* ui, LevelManager* manager) {
     engine::RectTransform* column = UF::Rect(ui, "LevelButtons", {0, 0.5f}, {56, 150}, {100, 300});
-    auto* slide = column->gameObject()->AddComponent<engine::TweenAnimation>();
-    slide->id = "LevelButtonsClose";
-    slide->animationType = engine::TweenAnimationType::Move;
+    engine::TweenAnimation* slide = SceneKit::AddAnimation(column->gameObject(), "LevelButtonsClose",
+                                                           engine::TweenAnimationType::Move, 0.25f);
     slide->isRelative = true;
     slide->endValue = {-160, 0, 0};
-    slide->duration = 0.25f;
     auto* buttons = column->gameObject()->AddComponent<LevelButtons>();
     buttons->closeAnimation = slide;
     for (size_t i = 0; i < manager->levelSettings.size(); ++i) {

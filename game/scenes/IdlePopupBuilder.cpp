@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/rewards/IdleEarningsPopupController.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/UiFactory.h"
 
 namespace {
@@ -30,24 +31,14 @@ const Color kGold = Color::Hex(0xffd84a);
 
 engine::TweenAnimation* Tween(engine::GameObject* go, const char* id, TweenAnimationType type, float duration,
                               engine::Ease ease) {
-    auto* tween = go->AddComponent<engine::TweenAnimation>();
-    tween->id = id;
-    tween->animationType = type;
-    tween->duration = duration;
+    engine::TweenAnimation* tween = SceneKit::AddAnimation(go, id, type, duration);
     tween->ease = ease;
     return tween;
 }
 
 // The screen behind the popup darkens as it opens and brightens as it closes.
 void BuildShade(engine::Transform* root) {
-    engine::RectTransform* shade = UF::Fill(root, "Shade");
-    auto* image = shade->gameObject()->AddComponent<engine::Image>();
-    image->sprite(engine::Resources::GetSprite("ui/white"));
-    image->color = Color(0.03f, 0.02f, 0.12f, 0);
-    engine::TweenAnimation* darken = Tween(shade->gameObject(), Popup::kOpenAnimation,
-                                           TweenAnimationType::Fade, 0.25f, engine::Ease::OutQuad);
-    darken->endAlpha = 0.7f;
-    darken->colorTarget = image;
+    SceneKit::Shade(root, "Shade", Color(0.03f, 0.02f, 0.12f, 0), Popup::kOpenAnimation, 0.7f, 0.25f);
 }
 
 engine::Transform* BuildPanel(engine::Transform* root) {
@@ -152,8 +143,7 @@ engine::Button* BuildDoubleButton(engine::Transform* panel) {
 }  // namespace
 
 IdleEarningsPopupController* IdlePopupBuilder::Build(engine::Transform* uiSpace) {
-    engine::Canvas* canvas = UF::MakeCanvas(kRootName, kSortingOrder);
-    canvas->transform()->SetParent(uiSpace, false);
+    engine::Canvas* canvas = SceneKit::SpaceCanvas(uiSpace, kRootName, kSortingOrder);
     engine::Transform* root = canvas->transform();
     BuildShade(root);
     engine::Transform* panel = BuildPanel(root);

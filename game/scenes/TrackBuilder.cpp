@@ -31,15 +31,12 @@
 #include "game/board/RecallControl.h"
 #include "game/board/TrackLimitIndicator.h"
 #include "game/economy/GameController.h"
-#include "game/economy/HypermodeIndicator.h"
-#include "game/rewards/Ad.h"
-#include "game/rewards/AdVedioCallBack.h"
-#include "game/rewards/CM_AdController.h"
-#include "game/rewards/VideoTipsController.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/UiFactory.h"
 
 using namespace engine;
 using UF = UiFactory;
+using K = SceneKit;
 
 namespace {
 
@@ -51,51 +48,6 @@ Vec2 ReadPoint(const nlohmann::json& j) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
         throw std::invalid_argument("a point must be [x, y]");
     return {j[0].get<float>(), j[1].get<float>()};
-}
-
-GameObject* WorldSprite(Transform* parent, const std::string& name, const std::string& sprite, Vec3 at,
-                        float scale, const char* layer, int order) {
-    GameObject* go = World::Current().Create(name, parent);
-    go->transform()->localPosition(at);
-    go->transform()->localScale({scale, scale, 1});
-    auto* sr = go->AddComponent<SpriteRenderer>();
-    if (!sprite.empty()) sr->SetSprite(sprite);
-    sr->sortingLayerName = layer;
-    sr->sortingOrder = order;
-    return go;
-}
-
-void Trigger(GameObject* go, Vec2 size) {
-    auto* box = go->AddComponent<BoxCollider2D>();
-    box->size = size;
-    box->isTrigger = true;
-}
-
-TweenAnimation* Animation(GameObject* go, const std::string& id, TweenAnimationType type, float duration) {
-    auto* animation = go->AddComponent<TweenAnimation>();
-    animation->id = id;
-    animation->animationType = type;
-    animation->duration = duration;
-    return animation;
-}
-
-TweenAnimation* Punch(GameObject* go, const std::string& id, float size, float duration) {
-    TweenAnimation* punch = Animation(go, id, TweenAnimationType::PunchScale, duration);
-    punch->endValue = {size, size, 0};
-    return punch;
-}
-
-ParticleSystem* Sparkle(Transform* parent, const std::string& name, Color color) {
-    GameObject* go = World::Current().Create(name, parent);
-    auto* ps = go->AddComponent<ParticleSystem>();
-    ps->sprite = Resources::GetSprite("particles/spark");
-    ps->startColor = color;
-    ps->playOnAwake = false;
-    ps->looping = false;
-    ps->duration = 0.6f;
-    ps->rateOverTime = 0;
-    ps->bursts.push_back({0, 10});
-    return ps;
 }
 
 // --- the track ----------------------------------------------------------------------------------
@@ -115,24 +67,24 @@ void BuildTriggers(const TrackBuilder::TrackLayoutData& layout, GameController* 
     GameObject* finish = World::Current().Create("FinishLine");
     finish->tag("Finish");
     finish->transform()->position({layout.finishAt.x, layout.finishAt.y, 0});
-    Trigger(finish, layout.finishSize);
-    Sparkle(finish->transform(), "FinishSparkle", Color::Hex(0xffe27a));
-    Punch(finish, "Finish", 0.15f, 0.3f);
+    K::AddTrigger(finish, layout.finishSize);
+    K::Sparkle(finish->transform(), "FinishSparkle", Color::Hex(0xffe27a));
+    K::AddPunch(finish, "Finish", 0.15f, 0.3f);
     for (size_t i = 0; i < layout.startLights.size(); ++i) {
         Vec2 at = layout.startLights[i];
-        GameObject* light = WorldSprite(nullptr, "StartLight" + std::to_string(i), "track/light_green",
-                                        {at.x, at.y, 0}, 0.5f, "Effects", 3);
+        GameObject* light = K::WorldSprite(nullptr, "StartLight" + std::to_string(i), "track/light_green",
+                                           {at.x, at.y, 0}, 0.5f, "Effects", 3);
         light->tag("startLight");
         light->GetComponent<SpriteRenderer>()->enabled(false);
-        Trigger(light, layout.lightSize);
+        K::AddTrigger(light, layout.lightSize);
     }
     if (!game || game->raceStartObject) return;
     // A scene without a start marker of its own gets one on the start point.
     Vec2 start = layout.racePoints.empty() ? Vec2{} : layout.racePoints.back();
     GameObject* marker =
-        WorldSprite(nullptr, "RaceStart", "track/start_marker", {start.x, start.y, 0}, 1, "Track", 5);
+        K::WorldSprite(nullptr, "RaceStart", "track/start_marker", {start.x, start.y, 0}, 1, "Track", 5);
     marker->tag("Start");
-    Trigger(marker, {1.3f, 1.0f});
+    K::AddTrigger(marker, {1.3f, 1.0f});
     game->raceStartObject = marker;
 }
 
@@ -145,12 +97,13 @@ Image* BuildBonusSign(Transform* ui, TrackLimitIndicator* indicator,
     Image* sign =
         UF::MakeImage(ui, "BonusSign", "ui/button_grey", {0, 0}, layout.indicatorPosition + layout.signOffset,
                       kSignSize, Color::Hex(0x9fb4d8));
-    Punch(sign->gameObject(), "AddedCarToTrack", 0.2f, 0.3f);
-    Punch(sign->gameObject(), "RemovedCarFromTrack", 0.1f, 0.3f);
-    TweenAnimation* colour = Animation(sign->gameObject(), "FullTrackColor", TweenAnimationType::Color, 0.3f);
+    K::AddPunch(sign->gameObject(), "AddedCarToTrack", 0.2f, 0.3f);
+    K::AddPunch(sign->gameObject(), "RemovedCarFromTrack", 0.1f, 0.3f);
+    TweenAnimation* colour =
+        K::AddAnimation(sign->gameObject(), "FullTrackColor", TweenAnimationType::Color, 0.3f);
     colour->endColor = Color::Hex(0xffd84a);
     colour->colorTarget = sign;
-    Sparkle(sign->transform(), "FullTrackSparkle", Color::Hex(0xffd84a));
+    K::Sparkle(sign->transform(), "FullTrackSparkle", Color::Hex(0xffd84a));
     indicator->bonusEarningsSign = sign;
     UF::LabelStyle words;
     words.fontSize = 13;
@@ -168,7 +121,7 @@ Image* BuildBonusSign(Transform* ui, TrackLimitIndicator* indicator,
     UF::MakeLabel(full->transform(), "FullTrackBonus",
                   "+" + std::to_string(static_cast<int>(bonusPercent)) + "%", {0.5f, 0}, {0, 9}, {56, 18},
                   bonus);
-    Punch(full->gameObject(), "FullTrackText", 0.25f, 0.4f);
+    K::AddPunch(full->gameObject(), "FullTrackText", 0.25f, 0.4f);
     full->gameObject()->SetActive(false);
     indicator->fullTrackObject = full->gameObject();
     indicator->signText =
@@ -180,8 +133,7 @@ Image* BuildBonusSign(Transform* ui, TrackLimitIndicator* indicator,
 // the track's count of pieces under the last one.
 TrackLimitIndicator* BuildIndicator(Transform* uiSpace, const TrackBuilder::TrackLayoutData& layout,
                                     float bonusPercent) {
-    Canvas* canvas = UF::MakeCanvas("TrackLimitUI", 1);
-    canvas->transform()->SetParent(uiSpace, false);
+    Canvas* canvas = K::SpaceCanvas(uiSpace, "TrackLimitUI", 1);
     Transform* ui = canvas->transform();
     RectTransform* column = UF::Rect(ui, "Arrows", {0, 0}, layout.indicatorPosition, {41.31f, 125});
     column->pivot = {0.5f, 1};
@@ -202,8 +154,8 @@ TrackLimitIndicator* BuildIndicator(Transform* uiSpace, const TrackBuilder::Trac
                                      {0.5f, 1}, {}, kArrowSize);
         arrow->sprite(indicator->arrowEmpty);
         arrow->preserveAspect = true;
-        Punch(arrow->gameObject(), "ArrowFill", 0.3f, 0.25f);
-        Punch(arrow->gameObject(), "ArrowWrong", 0.4f, 0.35f);
+        K::AddPunch(arrow->gameObject(), "ArrowFill", 0.3f, 0.25f);
+        K::AddPunch(arrow->gameObject(), "ArrowWrong", 0.4f, 0.35f);
         indicator->arrows.emplace_back(arrow);
     }
     BuildBonusSign(ui, indicator, layout, bonusPercent);
@@ -217,101 +169,6 @@ Text* BuildTrackCount(TrackLimitIndicator* indicator) {
     count.color = Color::Hex(0xe8f1ff);
     return UF::MakeLabel(indicator->verticalLayout->transform(), "TrackCount", "0\n1", {0.5f, 1}, {},
                          {40, 34}, count);
-}
-
-// --- hypermode HUD, video tip and ads ------------------------------------------------------------
-
-void BuildHypermodeHud(Transform* uiSpace, GameController* game, CM_AdController* ads) {
-    Canvas* canvas = UF::MakeCanvas("HypermodeUI", 2);
-    canvas->transform()->SetParent(uiSpace, false);
-    Transform* ui = canvas->transform();
-    Button* button = UF::MakeButton(ui, "HypermodeButton", "icons/hyper", "", {1, 0}, {-58, 190}, {84, 84});
-    game->hypermodeButtonImg = button->gameObject()->GetComponent<Image>();
-    game->defaultHypermodeImg = Resources::GetSprite("icons/hyper");
-    game->defaultHypermodeImg.name = "icons/hyper";
-    game->hypermodeExtensionImg = Resources::GetSprite("icons/video");
-    game->hypermodeExtensionImg.name = "icons/video";
-    engine::Ref<GameController> ref(game);
-    engine::Ref<CM_AdController> adsRef(ads);
-    button->onClick.AddListener([ref, adsRef] {
-        if (!ref) return;
-        if (adsRef && !adsRef->CanUseHyperMode())
-            ref->HypermodeExtensionPressed();
-        else
-            ref->HypermodePressed();
-    });
-    Slider* bar = UF::MakeSlider(ui, "EnergyBar", {1, 0}, {-58, 300}, {120, 18}, 0);
-    bar->transform()->localEulerAngles({0, 0, 90});
-    game->hypermodeSlider = bar;
-    RectTransform* frame = UF::Rect(ui, "EnergyFrame", {1, 0}, {-20, 300}, {20, 120});
-    frame->pivot = {0.5f, 1};
-    Image* fx =
-        UF::MakeImage(frame->transform(), "HypermodeFx", "particles/glow", {0.5f, 1}, {0, 0}, {36, 36});
-    fx->gameObject()->SetActive(false);
-    game->hypermodeFx = fx->gameObject();
-    GameObject* remaining = UF::Rect(ui, "HypermodeTime", {1, 0}, {-58, 130}, {100, 30})->gameObject();
-    game->hypermodeTimeRemaining =
-        UF::MakeLabel(remaining->transform(), "Label", "0:00", {0.5f, 0.5f}, {}, {100, 30}, 22);
-    remaining->SetActive(false);
-    game->hypermodeTimeRemainingParent = remaining;
-    Image* overlay = UF::MakeImage(ui, "HypermodeCanvas", "ui/white", {0.5f, 0.5f}, {}, {540, 960},
-                                   Color(1, 0.55f, 0.1f, 0));
-    overlay->raycastTarget = false;
-    TweenAnimation* flash =
-        Animation(overlay->gameObject(), "HyperModeCanvas", TweenAnimationType::Fade, 0.35f);
-    flash->endAlpha = 0.35f;
-    flash->loops = 2;
-    flash->loopType = LoopType::Yoyo;
-    flash->colorTarget = overlay;
-    overlay->gameObject()->SetActive(false);
-    game->hypermodeCanvasObject = overlay->gameObject();
-    // Beside the button, pointing at it.
-    Image* pointer =
-        UF::MakeImage(ui, "HypermodeIndicator", "track/arrow_full", {1, 0}, {-122, 190}, {40, 30});
-    pointer->gameObject()->AddComponent<HypermodeIndicator>();
-    pointer->gameObject()->SetActive(false);
-    game->hypermodeIndicator = pointer->gameObject();
-}
-
-void BuildVideoTip(Transform* uiSpace) {
-    Canvas* canvas = UF::MakeCanvas("VideoTips", 15);
-    canvas->transform()->SetParent(uiSpace, false);
-    Transform* ui = canvas->transform();
-    // A dim over the board: it stops drags under the tip and fades with it.
-    RectTransform* dim = UF::Fill(ui, "Dim");
-    auto* dimImage = dim->gameObject()->AddComponent<Image>();
-    dimImage->sprite(Resources::GetSprite("ui/white"));
-    dimImage->color = Color(0.02f, 0.04f, 0.1f, 0);
-    TweenAnimation* dimIn = Animation(dim->gameObject(), "Unlock", TweenAnimationType::Fade, 0.25f);
-    dimIn->endAlpha = 0.65f;
-    dimIn->colorTarget = dimImage;
-    Image* panel = UF::MakeImage(ui, "Panel", "ui/panel", {0.5f, 0.5f}, {}, {420, 340});
-    // The panel grows in from nothing and shrinks back to nothing as the tip closes.
-    panel->transform()->localScale({0, 0, 1});
-    TweenAnimation* open = Animation(panel->gameObject(), "Unlock", TweenAnimationType::Scale, 0.25f);
-    open->endValue = {1, 1, 1};
-    open->ease = Ease::OutBack;
-    UF::LabelStyle title;
-    title.fontSize = 26;
-    title.localise = true;
-    // Narrower than the panel, so a long question wraps clear of the close button.
-    UF::MakeLabel(panel->transform(), "Title", "Fill the energy bar?", {0.5f, 1}, {0, -72}, {310, 76}, title);
-    UF::MakeImage(panel->transform(), "Icon", "icons/hyper", {0.5f, 0.5f}, {0, 4}, {88, 88})->raycastTarget =
-        false;
-    Button* video = UF::MakeButton(panel->transform(), "VideoButton", "ui/button_green", "Watch", {0.5f, 0},
-                                   {0, 62}, {220, 72});
-    Button* close =
-        UF::MakeButton(panel->transform(), "CloseButton", "icons/close", "", {1, 1}, {-30, -30}, {44, 44});
-    auto* tips = canvas->gameObject()->AddComponent<VideoTipsController>();
-    tips->bgAnim = canvas->gameObject();
-    tips->videoBtn = video->gameObject();
-    engine::Ref<VideoTipsController> ref(tips);
-    video->onClick.AddListener([ref] {
-        if (ref) ref->BtnOfVideo();
-    });
-    close->onClick.AddListener([ref] {
-        if (ref) ref->BtnOfClose();
-    });
 }
 
 // Every spot gets its recall control at build time, before anything has woken: the board is
@@ -328,10 +185,10 @@ void BuildRecallControls(ParkingController* board, const TrackBuilder::RecallLay
         control->transform()->localPosition({0, layout.offsetY, 0});
         auto* group = control->AddComponent<CanvasGroup>();
         GameObject* icon =
-            WorldSprite(control->transform(), "Icon", "board/recall", {}, layout.iconScale, "Effects", 4);
+            K::WorldSprite(control->transform(), "Icon", "board/recall", {}, layout.iconScale, "Effects", 4);
         auto* iconRenderer = icon->GetComponent<SpriteRenderer>();
         iconRenderer->color.a = 0;
-        TweenAnimation* fade = Animation(control, "Recall", TweenAnimationType::Fade, 0.2f);
+        TweenAnimation* fade = K::AddAnimation(control, "Recall", TweenAnimationType::Fade, 0.2f);
         fade->endAlpha = 1;
         fade->colorTarget = iconRenderer;
         auto* hit = control->AddComponent<BoxCollider2D>();
@@ -365,9 +222,9 @@ Prefab TrackBuilder::EnergyTemplate(bool narrow) {
     std::string name = narrow ? "NarrowEnergyPickup" : "EnergyPickup";
     return {name, [name, narrow](Transform* parent) {
                 GameObject* root = World::Current().Create(name, parent);
-                GameObject* icon = WorldSprite(root->transform(), "Icon", "track/energy_pickup", {},
-                                               narrow ? 0.4f : 0.5f, "Effects", 6);
-                TweenAnimation* rise = Animation(icon, "Energy", TweenAnimationType::LocalMove, 0.9f);
+                GameObject* icon = K::WorldSprite(root->transform(), "Icon", "track/energy_pickup", {},
+                                                  narrow ? 0.4f : 0.5f, "Effects", 6);
+                TweenAnimation* rise = K::AddAnimation(icon, "Energy", TweenAnimationType::LocalMove, 0.9f);
                 rise->endValue = {0, 0.6f, 0};
                 return root;
             }};
@@ -383,14 +240,14 @@ void TrackBuilder::AddRaceParts(GameObject* root, Car* car) {
     trail->enabled(false);
     car->TR = trail;
     GameObject* shadow =
-        WorldSprite(root->transform(), "RaceShadow", "ui/shadow", {0, -0.1f, 0}, 0.6f, "Track", 3);
+        K::WorldSprite(root->transform(), "RaceShadow", "ui/shadow", {0, -0.1f, 0}, 0.6f, "Track", 3);
     shadow->GetComponent<SpriteRenderer>()->enabled(false);
     car->shadowSprite = shadow->GetComponent<SpriteRenderer>();
-    car->spriteChangeParticles = Sparkle(root->transform(), "SpriteChange", Color::White());
-    car->speedParticles = Sparkle(root->transform(), "Speed", Color::White());
-    car->speedUpStars = Sparkle(root->transform(), "SpeedStars", Color::Hex(0xffe27a));
-    car->HypermodeParticleSystem1 = Sparkle(root->transform(), "Hyper1", Color::White());
-    car->HypermodeParticleSystem2 = Sparkle(root->transform(), "Hyper2", Color::White());
+    car->spriteChangeParticles = K::Sparkle(root->transform(), "SpriteChange", Color::White());
+    car->speedParticles = K::Sparkle(root->transform(), "Speed", Color::White());
+    car->speedUpStars = K::Sparkle(root->transform(), "SpeedStars", Color::Hex(0xffe27a));
+    car->HypermodeParticleSystem1 = K::Sparkle(root->transform(), "Hyper1", Color::White());
+    car->HypermodeParticleSystem2 = K::Sparkle(root->transform(), "Hyper2", Color::White());
     car->rewardText = RewardTextTemplate();
     car->energyObj = EnergyTemplate(false);
     car->narrowEnergyObj = EnergyTemplate(true);
@@ -442,12 +299,18 @@ bool TrackBuilder::LoadLayout(const std::string& path, TrackLayoutData& out, std
     }
 }
 
+// The scene's own track file when it has one, else the track every level shares.
+std::string TrackBuilder::LayoutFile(const std::string& sceneName) {
+    const std::string own = "layout/track_" + sceneName + ".json";
+    return Resources::FindAsset(own).empty() ? std::string(kSharedLayoutFile) : own;
+}
+
 TrackBuilder::Parts TrackBuilder::Build(World& world, const std::string& sceneName, Transform* uiSpace,
                                         GameController* game, ParkingController* board) {
     (void)world;
     TrackLayoutData layout = DefaultLayout();
-    std::string file = "layout/track_" + sceneName + ".json";
-    std::string path = Resources::FindAsset(file);
+    const std::string file = LayoutFile(sceneName);
+    const std::string path = Resources::FindAsset(file);
     std::string error = "not found";
     if (path.empty() || !LoadLayout(path, layout, error)) {
         Log::Error(file + ": " + error + "; the track uses its built-in points");
@@ -463,16 +326,6 @@ TrackBuilder::Parts TrackBuilder::Build(World& world, const std::string& sceneNa
     parts.indicator->race = parts.race;
     BuildTriggers(layout, game);
     parts.fitter = World::Current().Create("ScreenFitter")->AddComponent<CustomScreenFitter>();
-    GameObject* ads = World::Current().Create("AdController");
-    ads->AddComponent<Quarrystone::Lanternfall::Ads::Ad>();
-    ads->AddComponent<AdVedioCallBack>();
-    parts.ads = ads->AddComponent<CM_AdController>();
-    if (game && uiSpace) {
-        BuildHypermodeHud(uiSpace, game, parts.ads);
-        BuildVideoTip(uiSpace);
-    } else {
-        Log::Error("TrackBuilder: no game controller or UI to hang the hypermode controls on");
-    }
     BuildRecallControls(board, layout.recall);
     return parts;
 }

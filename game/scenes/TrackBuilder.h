@@ -17,15 +17,16 @@ class GameController;
 class ParkingController;
 class RaceController;
 class TrackLimitIndicator;
-class CM_AdController;
 
-// The race side of a level scene, from assets/layout/track_<scene>.json: the race points in
-// driving order (the last is the start point), the finish line and start lights as triggers, the
-// start marker (the game controller's, made here when the scene has none), the track-limit
-// indicator with its arrows and full-track sign, the screen fitter, the race controller; and the
-// hypermode HUD, the video tip and the ad components.
+// The race side of a level scene, from assets/layout/track_<scene>.json or, without one, the
+// shared assets/layout/track.json: the race points in driving order (the last is the start
+// point), the finish line and start lights as triggers, the start marker (the game controller's,
+// made here when the scene has none), the track-limit indicator with its arrows and full-track
+// sign, the screen fitter, the race controller and the recall control on every spot.
 class TrackBuilder {
   public:
+    static constexpr const char* kSharedLayoutFile = "layout/track.json";
+
     // The recall control on each spot, in the spot's own units.
     struct RecallLayout {
         float offsetY = 0.1f;
@@ -49,7 +50,6 @@ class TrackBuilder {
         RaceController* race = nullptr;
         TrackLimitIndicator* indicator = nullptr;
         CustomScreenFitter* fitter = nullptr;
-        CM_AdController* ads = nullptr;
     };
 
     // Builds into the current build scope of `world`; `uiSpace` is the object that maps logical
@@ -63,6 +63,8 @@ class TrackBuilder {
     // energy pick-ups. Call it inside the template's build function.
     static void AddRaceParts(engine::GameObject* root, Car* car);
 
+    // The asset path of the scene's track file: its own when present, else the shared one.
+    static std::string LayoutFile(const std::string& sceneName);
     // Reads a track file; false (with `error`) when it is missing or not a track.
     static bool LoadLayout(const std::string& path, TrackLayoutData& out, std::string& error);
     static TrackLayoutData DefaultLayout();

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/TutorialController.h"
 #include "game/economy/GameController.h"
+#include "game/scenes/SceneKit.h"
 #include "game/scenes/UiFactory.h"
 
 using namespace engine;
@@ -38,19 +39,16 @@ struct HintLook {
 };
 
 TweenAnimation* HandAnimation(GameObject* hand, const HintLook& look) {
-    auto* animation = hand->AddComponent<TweenAnimation>();
-    animation->id = look.handId;
-    animation->animationType = TweenAnimationType::LocalMove;
+    TweenAnimation* animation = SceneKit::AddAnimation(hand, look.handId, TweenAnimationType::LocalMove,
+                                                       look.drag ? kDragSeconds : kTapSeconds);
     animation->autoPlay = true;
     animation->loops = -1;
     if (look.drag) {
         // Aimed at the goal by the controller when the hint shows.
-        animation->duration = kDragSeconds;
         animation->ease = Ease::InOutQuad;
         animation->loopType = LoopType::Restart;
         animation->endValue = {0, 0, 0};
     } else {
-        animation->duration = kTapSeconds;
         animation->ease = Ease::InOutQuad;
         animation->loopType = LoopType::Yoyo;
         animation->endValue = {6, -16, 0};
@@ -78,11 +76,7 @@ TweenAnimation* BuildHint(Transform* canvas, const HintLook& look) {
     auto* group = go->AddComponent<CanvasGroup>();
     group->alpha = 0;
     group->blocksRaycasts = false;
-    auto* fade = go->AddComponent<TweenAnimation>();
-    fade->id = "ShowHint";
-    fade->animationType = TweenAnimationType::Fade;
-    fade->endAlpha = 1;
-    fade->duration = kFadeSeconds;
+    TweenAnimation* fade = SceneKit::AddFade(go, "ShowHint", 1, kFadeSeconds);
     fade->colorTarget = group;
 
     Caption(hint->transform(), look);
@@ -97,8 +91,7 @@ TweenAnimation* BuildHint(Transform* canvas, const HintLook& look) {
 }  // namespace
 
 TutorialController* TutorialBuilder::Build(Transform* uiSpace, GameController* game) {
-    Canvas* canvas = UF::MakeCanvas("Tutorial", kSortingOrder);
-    canvas->transform()->SetParent(uiSpace, false);
+    Canvas* canvas = SceneKit::SpaceCanvas(uiSpace, "Tutorial", kSortingOrder);
     Transform* ui = canvas->transform();
     auto* tutorial = canvas->gameObject()->AddComponent<TutorialController>();
     tutorial->buyTutorial =
