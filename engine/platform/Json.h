@@ -63,21 +63,42 @@ class Json {
     if (auto md_json_it = md_json_in.find(#field); md_json_it != md_json_in.end()) \
         md_json_it->get_to(md_json_record.field);
 
-// Declares to_json/from_json for a record, for any nlohmann JSON type; see engine::Json.
-// A missing key keeps the member's default; a key of the wrong type throws nlohmann's
-// type_error, which Json::To turns into an error result.
-#define MD_JSON_RECORD(Type, ...)                                                               \
+// The writing and reading halves of a record; `Declared` is `friend` inside the
+// record and empty outside it.
+#define MD_JSON_WRITER(Declared, Type, ...)                                                     \
     template <class BasicJsonType,                                                              \
               std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
-    friend void to_json(BasicJsonType& md_json_out, const Type& md_json_record) {               \
+    Declared void to_json(BasicJsonType& md_json_out, const Type& md_json_record) {             \
         md_json_out = BasicJsonType::object();                                                  \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MD_JSON_TO_FIELD, __VA_ARGS__))                \
-    }                                                                                           \
+    }
+#define MD_JSON_READER(Declared, Type, ...)                                                     \
     template <class BasicJsonType,                                                              \
               std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
-    friend void from_json(const BasicJsonType& md_json_in, Type& md_json_record) {              \
+    Declared void from_json(const BasicJsonType& md_json_in, Type& md_json_record) {            \
         if (!md_json_in.is_object())                                                            \
             throw std::invalid_argument(std::string(#Type " expects a JSON object, got ") +     \
                                         md_json_in.type_name());                                \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(MD_JSON_FROM_FIELD, __VA_ARGS__))              \
     }
+
+// Declares to_json/from_json for a record, for any nlohmann JSON type; see engine::Json.
+// A missing key keeps the member's default; a key of the wrong type throws nlohmann's
+// type_error, which Json::To turns into an error result.
+#define MD_JSON_RECORD(Type, ...)             \
+    MD_JSON_WRITER(friend, Type, __VA_ARGS__) \
+    MD_JSON_READER(friend, Type, __VA_ARGS__)
+
+// The same for a type declared elsewhere (with public fields); place it in the
+// type's namespace so that lookup finds it.
+#define MD_JSON_RECORD_OUTSIDE(Type, ...) \
+    MD_JSON_WRITER(, Type, __VA_ARGS__)   \
+    MD_JSON_READER(, Type, __VA_ARGS__)
+
+// A record that files carry but readers never use: it is written like
+// MD_JSON_RECORD, and reading leaves it as it is whatever its key holds.
+#define MD_JSON_WRITE_ONLY_RECORD(Type, ...)                                                    \
+    MD_JSON_WRITER(friend, Type, __VA_ARGS__)                                                   \
+    template <class BasicJsonType,                                                              \
+              std::enable_if_t<nlohmann::detail::is_basic_json<BasicJsonType>::value, int> = 0> \
+    friend void from_json(const BasicJsonType&, Type&) {}

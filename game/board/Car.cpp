@@ -152,7 +152,7 @@ bool Car::UiIsOpen() const {
     return game && game->UIIsOpen();
 }
 
-void Car::SetSelecet(bool value) {
+void Car::SetSelected(bool value) {
     selecet = value;
     if (!currentDragModel) return;
     if (auto* animator = currentDragModel->GetComponent<engine::Animator>())
@@ -182,7 +182,7 @@ void Car::OnPointerDrag() {
     StartStartMarkerPulse();
     SetSortingLayer("Drag");
     if (!validPlacesShown) {
-        SetSelecet(true);
+        SetSelected(true);
         if (ParkingController* board = Board()) board->ShowAvailableSpots(this, carLevel);
         validPlacesShown = true;
     }
@@ -206,7 +206,7 @@ void Car::OnPointerUp() {
     if (ParkingSpot* spot = CurrParkingSpot()) targetPos = spot->transform()->position() + kUp * 0.1f;
     HandleDropOnCollision();
     if (ParkingSpot* spot = CurrParkingSpot()) spot->HideHoverSprite();
-    SetSelecet(false);
+    SetSelected(false);
 }
 
 void Car::CancelDrag() {
@@ -215,7 +215,7 @@ void Car::CancelDrag() {
         game->CurrDragCar(nullptr);
         game->PlayerIsDragging(false);
     }
-    SetSelecet(false);
+    SetSelected(false);
     engine::Audio::Play("sfx_button");
     SetSortingLayer("Foreground");
     isDragging = false;
@@ -294,7 +294,7 @@ void Car::TriggerExit(engine::GameObject* other) {
 void Car::CheckSell() {
     engine::GameObject* other = currCollisionObject.get();
     if (!other) {
-        SetSelecet(false);
+        SetSelected(false);
         engine::Audio::Play("sfx_button");
         return;
     }
@@ -361,7 +361,7 @@ void Car::HandleDropOnCollision() {
             toast->ShowNotification("No room on the track");
         return;
     }
-    SetSelecet(false);
+    SetSelected(false);
 }
 
 void Car::DropOnSpot(ParkingSpot* temp) {
@@ -380,7 +380,7 @@ void Car::DropOnSpot(ParkingSpot* temp) {
 
 void Car::MoveToFreeSpot(ParkingSpot* temp) {
     if (TutorialController::RefuseIf(TutorialController::RunningStage() != TutorialStage::Free)) return;
-    SetSelecet(false);
+    SetSelected(false);
     if (ParkingSpot* own = CurrParkingSpot()) own->Release(this);
     temp->Claim(this);
     CurrParkingSpot(temp);
@@ -391,7 +391,7 @@ void Car::HandleOccupiedSpot(ParkingSpot* temp) {
     Car* partner = temp->CurrCar();
     if (!partner) return;
     if (partner->isRacing || partner->isMerging || isRacing) {
-        SetSelecet(false);
+        SetSelected(false);
         return;
     }
     ParkingSpot* own = CurrParkingSpot();
@@ -399,7 +399,7 @@ void Car::HandleOccupiedSpot(ParkingSpot* temp) {
     ParkingController* board = Board();
     if (board && board->CheckIfMergeable(temp, this)) {
         if (own) {
-            SetSelecet(false);
+            SetSelected(false);
             own->Release(this);
         }
         partner->Merge(this);
@@ -495,6 +495,6 @@ void Car::SwitchSpot(Car* _carToSwitch) {
     for (Car* car : {this, _carToSwitch}) {
         if (ParkingSpot* spot = car->CurrParkingSpot()) car->targetPos = RestPosition(*spot);
         engine::TweenAnimation::RestartById(car->gameObject(), "SwitchSpot", true, true);
-        car->SetSelecet(false);
+        car->SetSelected(false);
     }
 }

@@ -112,7 +112,7 @@ class Car : public engine::Component {
 
   private:
     bool UiIsOpen() const;
-    void SetSelecet(bool value);
+    void SetSelected(bool value);
     void SetSortingLayer(const char* layer);
     void EndDragCommon();
     void CheckSell();

@@ -436,7 +436,7 @@ void Car::Recall() {
     if (currentDragModel)
         if (auto* animator = currentDragModel->GetComponent<engine::Animator>())
             animator->SetTrigger("Recall");
-    SetSelecet(false);
+    SetSelected(false);
     if (RaceController* race = RaceController::Instance()) race->RemoveRacer(this);
     startTween.Kill(false);
     raceTween.Kill(false);

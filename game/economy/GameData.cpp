@@ -15,68 +15,6 @@ namespace {
 using engine::OrderedJson;
 using Quarrystone::Ferrowind::Value;
 
-// Reads `key` into `field` when present; a missing key keeps the default.
-template <class T>
-void ReadKey(const OrderedJson& json, const char* key, T& field) {
-    if (auto it = json.find(key); it != json.end()) it->get_to(field);
-}
-
-void RequireObject(const OrderedJson& json, const char* what) {
-    if (!json.is_object()) throw std::invalid_argument(std::string(what) + " expects a JSON object");
-}
-
-OrderedJson RotationToJson(const engine::Vec3& rotation) {
-    return OrderedJson{{"x", rotation.x}, {"y", rotation.y}, {"z", rotation.z}};
-}
-
-engine::Vec3 RotationFromJson(const OrderedJson& json) {
-    RequireObject(json, "carRotation");
-    engine::Vec3 rotation;
-    ReadKey(json, "x", rotation.x);
-    ReadKey(json, "y", rotation.y);
-    ReadKey(json, "z", rotation.z);
-    return rotation;
-}
-
-OrderedJson CarToJson(const GameData::CarData& car) {
-    OrderedJson json = OrderedJson::object();
-    json["carLevel"] = car.carLevel;
-    json["isRacing"] = car.isRacing;
-    json["isWrapped"] = car.isWrapped;
-    json["carRotation"] = RotationToJson(car.carRotation);
-    return json;
-}
-
-GameData::CarData CarFromJson(const OrderedJson& json) {
-    RequireObject(json, "CarData");
-    GameData::CarData car;
-    ReadKey(json, "carLevel", car.carLevel);
-    ReadKey(json, "isRacing", car.isRacing);
-    ReadKey(json, "isWrapped", car.isWrapped);
-    if (auto it = json.find("carRotation"); it != json.end()) car.carRotation = RotationFromJson(*it);
-    return car;
-}
-
-OrderedJson SpotToJson(const GameData::ParkingSpotData& spot) {
-    OrderedJson json = OrderedJson::object();
-    json["spotId"] = spot.spotId;
-    json["isActive"] = spot.isActive;
-    json["hasCar"] = spot.hasCar;
-    json["currentCar"] = spot.currentCar;
-    json["carData"] = CarToJson(spot.carData);
-    return json;
-}
-
-GameData::ParkingSpotData SpotFromJson(const OrderedJson& json) {
-    RequireObject(json, "ParkingSpotData");
-    GameData::ParkingSpotData spot;
-    ReadKey(json, "spotId", spot.spotId);
-    ReadKey(json, "isActive", spot.isActive);
-    ReadKey(json, "hasCar", spot.hasCar);
-    if (auto it = json.find("carData"); it != json.end()) spot.carData = CarFromJson(*it);
-    return spot;
-}
-
 std::string BoolText(bool value) {
     return value ? "True" : "False";
 }
@@ -118,32 +56,7 @@ GameData::GameData() {
 }
 
 std::string GameData::ToJson() const {
-    OrderedJson json = OrderedJson::object();
-    json["areaUnlocked"] = areaUnlocked;
-    json["carsPurchased"] = carsPurchased;
-    json["watchedTutorial"] = watchedTutorial;
-    json["timeString"] = timeString;
-    json["currentCurrency"] = currentCurrency;
-    json["currentCurrencyVal"] = currentCurrencyVal;
-    json["currentCurrencyExp"] = currentCurrencyExp;
-    json["currentLevel"] = currentLevel;
-    json["currentExperience"] = currentExperience;
-    json["currentCarsOwned"] = currentCarsOwned;
-    json["maxCarsOnTrack"] = maxCarsOnTrack;
-    json["highestCarLevel"] = highestCarLevel;
-    json["hypermodeDurationLeft"] = hypermodeDurationLeft;
-    json["upgradesShown"] = upgradesShown;
-    json["lifetimeEarnings"] = lifetimeEarnings;
-    json["lifetimeEarningsVal"] = lifetimeEarningsVal;
-    json["lifetimeEarningsExp"] = lifetimeEarningsExp;
-    json["freeCarAdCooldown"] = freeCarAdCooldown;
-    json["freeSpinCooldown"] = freeSpinCooldown;
-    json["discountCars"] = discountCars;
-    OrderedJson spots = OrderedJson::array();
-    for (const auto& spot : parkingSpotsData) spots.push_back(SpotToJson(spot));
-    json["parkingSpotsData"] = std::move(spots);
-    json["carsBought"] = carsBought;
-    return engine::Json::Pretty(json);
+    return engine::Json::Pretty(engine::Json::From(*this));
 }
 
 std::optional<GameData> GameData::FromJson(std::string_view text, std::string* error) {
@@ -152,40 +65,7 @@ std::optional<GameData> GameData::FromJson(std::string_view text, std::string* e
         if (error) *error = parsed.error;
         return std::nullopt;
     }
-    try {
-        const OrderedJson& json = *parsed.value;
-        RequireObject(json, "GameData");
-        GameData data;
-        ReadKey(json, "areaUnlocked", data.areaUnlocked);
-        ReadKey(json, "carsPurchased", data.carsPurchased);
-        ReadKey(json, "watchedTutorial", data.watchedTutorial);
-        ReadKey(json, "timeString", data.timeString);
-        ReadKey(json, "currentCurrency", data.currentCurrency);
-        ReadKey(json, "currentCurrencyVal", data.currentCurrencyVal);
-        ReadKey(json, "currentCurrencyExp", data.currentCurrencyExp);
-        ReadKey(json, "currentLevel", data.currentLevel);
-        ReadKey(json, "currentExperience", data.currentExperience);
-        ReadKey(json, "currentCarsOwned", data.currentCarsOwned);
-        ReadKey(json, "maxCarsOnTrack", data.maxCarsOnTrack);
-        ReadKey(json, "highestCarLevel", data.highestCarLevel);
-        ReadKey(json, "hypermodeDurationLeft", data.hypermodeDurationLeft);
-        ReadKey(json, "upgradesShown", data.upgradesShown);
-        ReadKey(json, "lifetimeEarnings", data.lifetimeEarnings);
-        ReadKey(json, "lifetimeEarningsVal", data.lifetimeEarningsVal);
-        ReadKey(json, "lifetimeEarningsExp", data.lifetimeEarningsExp);
-        ReadKey(json, "freeCarAdCooldown", data.freeCarAdCooldown);
-        ReadKey(json, "freeSpinCooldown", data.freeSpinCooldown);
-        ReadKey(json, "discountCars", data.discountCars);
-        if (auto it = json.find("parkingSpotsData"); it != json.end()) {
-            if (!it->is_array()) throw std::invalid_argument("parkingSpotsData expects a JSON array");
-            for (const auto& spot : *it) data.parkingSpotsData.push_back(SpotFromJson(spot));
-        }
-        ReadKey(json, "carsBought", data.carsBought);
-        return data;
-    } catch (const std::exception& e) {
-        if (error) *error = e.what();
-        return std::nullopt;
-    }
+    return engine::Json::To<GameData>(*parsed.value, error);
 }
 
 // ---- Capture ------------------------------------------------------------------------
@@ -418,7 +298,7 @@ void GameData::CalculateActiveEarningsSeconds(GameDataHost& host, double seconds
 
 void GameData::PrestigeEarningsCheck(GameDataHost& host) {
     if (!host.ExtraLevelsEnabled()) return;
-    const Earnings earnings = host.CalulateEarningsForActiveScene();
+    const Earnings earnings = host.CalculateEarningsForActiveScene();
     const Value rate = host.GetCurrentTotalCurrencyPerSecondIgnoreHyper();
     engine::Log::Info(
         "Earnings:ExtraLevelsEnabled enabled! calculating realtime earnings. active Earning seconds:" +

@@ -14,6 +14,11 @@
 
 class GameDataHost;
 
+namespace engine {
+// A piece's resting rotation is saved as {"x", "y", "z"}.
+MD_JSON_RECORD_OUTSIDE(Vec3, x, y, z)
+}  // namespace engine
+
 // The save record of one level scene: its JSON keys are the fields below, in
 // declaration order. The scene's save-file controller owns one, fills it from the
 // live game before writing (SetAllData), replays a freshly read one into the game
@@ -42,7 +47,7 @@ class GameData {
     // Written where an object reference stands; the loader never reads it back.
     struct ObjectReference {
         int64_t instanceID = 0;
-        MD_JSON_RECORD(ObjectReference, instanceID)
+        MD_JSON_WRITE_ONLY_RECORD(ObjectReference, instanceID)
     };
 
     struct CarData {
@@ -52,6 +57,7 @@ class GameData {
         engine::Vec3 carRotation;  // the piece's resting rotation in degrees
 
         bool operator==(const CarData&) const = default;
+        MD_JSON_RECORD(CarData, carLevel, isRacing, isWrapped, carRotation)
     };
 
     struct ParkingSpotData {
@@ -60,6 +66,7 @@ class GameData {
         bool hasCar = false;
         ObjectReference currentCar;
         CarData carData;
+        MD_JSON_RECORD(ParkingSpotData, spotId, isActive, hasCar, currentCar, carData)
     };
 
     bool areaUnlocked = false;
@@ -84,6 +91,12 @@ class GameData {
     std::vector<int32_t> discountCars;
     std::vector<ParkingSpotData> parkingSpotsData;
     std::vector<int32_t> carsBought;
+
+    MD_JSON_RECORD(GameData, areaUnlocked, carsPurchased, watchedTutorial, timeString, currentCurrency,
+                   currentCurrencyVal, currentCurrencyExp, currentLevel, currentExperience, currentCarsOwned,
+                   maxCarsOnTrack, highestCarLevel, hypermodeDurationLeft, upgradesShown, lifetimeEarnings,
+                   lifetimeEarningsVal, lifetimeEarningsExp, freeCarAdCooldown, freeSpinCooldown,
+                   discountCars, parkingSpotsData, carsBought)
 
     // Not saved: the "now" of the last capture or load.
     engine::DateTime time;

@@ -101,7 +101,7 @@ class GameDataHost {
     // active scene's level spent away (which empties its records).
     virtual bool ExtraLevelsEnabled() = 0;
     virtual void LevelManagerFocusGained() = 0;
-    virtual Earnings CalulateEarningsForActiveScene() = 0;
+    virtual Earnings CalculateEarningsForActiveScene() = 0;
 
     // Idle earnings popup.
     virtual void ShowEarningsPopup(const Value& earnings) = 0;

@@ -250,7 +250,7 @@ bool LiveGameDataHost::ExtraLevelsEnabled() {
 void LiveGameDataHost::LevelManagerFocusGained() {
     if (LevelManager* levels = LevelManager::Instance()) levels->OnApplicationFocus(true);
 }
-Earnings LiveGameDataHost::CalulateEarningsForActiveScene() {
+Earnings LiveGameDataHost::CalculateEarningsForActiveScene() {
     LevelManager* levels = LevelManager::Instance();
     if (!levels) return Earnings();
     return levels->CalulateEarnings(engine::World::Current().scenes().GetActiveScene().name);

@@ -70,7 +70,7 @@ class LiveGameDataHost : public GameDataHost {
 
     bool ExtraLevelsEnabled() override;
     void LevelManagerFocusGained() override;
-    Earnings CalulateEarningsForActiveScene() override;
+    Earnings CalculateEarningsForActiveScene() override;
 
     void ShowEarningsPopup(const Value& earnings) override;
 

@@ -7,11 +7,11 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
 #include "game/sdk/Analystics.h"
+#include "game/sdk/LogSender.h"
 #include "game/sdk/OrvaneControl.h"
 #include "game/sdk/Push.h"
 #include "game/sdk/SDKLink.h"
 #include "game/sdk/User.h"
-#include "game/sdk/__LogSender.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void OrvaneSDK::StartServices() {
     OrvaneControl::getPushImpl();
     OrvaneSDKANALY::Analystics::Init();
     OrvaneSDKUSER::User::Init();
-    OrvaneSDKLOG::__LogSender::Init();
+    OrvaneSDKLOG::LogSender::Init();
     engine::World& world = engine::World::Current();
     if (world.FindObjectOfType<SDKLink>(true)) return;
     engine::GameObject* link = world.Create(SDKLink::kObjectName);

@@ -106,6 +106,6 @@ class FakeGameDataHost : public GameDataHost {
     void UpgradesShown(int32_t v) override { upgradesShown = v; }
     bool ExtraLevelsEnabled() override { return extraLevels; }
     void LevelManagerFocusGained() override { ++focusGainedCalls; }
-    Earnings CalulateEarningsForActiveScene() override { return earnings; }
+    Earnings CalculateEarningsForActiveScene() override { return earnings; }
     void ShowEarningsPopup(const Value& amount) override { popups.push_back(amount); }
 };

@@ -448,6 +448,23 @@ TEST(GameData, TextThatIsNotARecordIsRefusedWithAReason) {
     }
 }
 
+// The reference to the piece on a spot is written for whoever inspects the file;
+// loading never uses it, so whatever stands there cannot refuse a save.
+TEST(GameData, WhateverStandsForThePieceReferenceTheSpotLoads) {
+    for (const char* reference : {"null", "7", R"("car")", "{}", R"({"instanceID": "seven"})"}) {
+        const std::string text = std::string(R"({"parkingSpotsData": [{"spotId": 5, "currentCar": )") +
+                                 reference + R"(, "carData": {"carLevel": 2, "carRotation": {"y": 90}}}]})";
+        std::string error;
+        auto data = GameData::FromJson(text, &error);
+        ASSERT_TRUE(data) << reference << ": " << error;
+        ASSERT_EQ(data->parkingSpotsData.size(), 1u);
+        EXPECT_EQ(data->parkingSpotsData[0].spotId, 5);
+        EXPECT_EQ(data->parkingSpotsData[0].currentCar.instanceID, 0);
+        EXPECT_EQ(data->parkingSpotsData[0].carData,
+                  (GameData::CarData{2, false, false, engine::Vec3(0, 90, 0)}));
+    }
+}
+
 TEST(GameData, JsonDateTimeIsAWindowsFileTime) {
     const auto epoch = engine::DateTime::FromCalendar({1970, 1, 1});
     EXPECT_EQ(GameData::JsonDateTime::FromDateTime(epoch).value, 116'444'736'000'000'000);

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "game/sdk/Analy_GP.h"
 #include "game/sdk/IPush.h"
+#include "game/sdk/LogSender.h"
 #include "game/sdk/Log_GP.h"
 #include "game/sdk/Push_GP.h"
 #include "game/sdk/SDKCallbackInf.h"
@@ -12,7 +13,6 @@
 #include "game/sdk/User.h"
 #include "game/sdk/User_Editor.h"
 #include "game/sdk/User_GP.h"
-#include "game/sdk/__LogSender.h"
 
 namespace {
 
@@ -58,12 +58,12 @@ TEST_F(SdkTest, AnalyticsWithoutItsClassSendsNothing) {
 TEST_F(SdkTest, PlayLogCallsTheirJavaMethods) {
     auto java = PlugJava();
     OrvaneControl::mLog = std::make_shared<OrvaneSDKLOG::Log_GP>();
-    OrvaneSDKLOG::__LogSender::Init();
-    OrvaneSDKLOG::__LogSender::InitLog(2);
-    OrvaneSDKLOG::__LogSender::setDeathScore(950);
-    OrvaneSDKLOG::__LogSender::setDeathRoadName("Paddock");
-    OrvaneSDKLOG::__LogSender::setPageRemark("shop");
-    OrvaneSDKLOG::__LogSender::SendLog(2);
+    OrvaneSDKLOG::LogSender::Init();
+    OrvaneSDKLOG::LogSender::InitLog(2);
+    OrvaneSDKLOG::LogSender::setDeathScore(950);
+    OrvaneSDKLOG::LogSender::setDeathRoadName("Paddock");
+    OrvaneSDKLOG::LogSender::setPageRemark("shop");
+    OrvaneSDKLOG::LogSender::SendLog(2);
     EXPECT_EQ(java->calls, (std::vector<std::string>{
                                "LogAPI.initLogT(2)",
                                "LogAPI.setDeathScore(950)",

@@ -5,8 +5,11 @@
 namespace OrvaneSDKLOG {
 
 // The SDK's play-log front: start a log of a type, fill its fields, send it.
-// Forwards to the platform implementation.
-class __LogSender {
+// Forwards to the platform implementation. The SDK's own papers call this front
+// __LogSender, a name C++ reserves for the implementation; nothing looks the class
+// up by name, and what the Java side answers to (the class "LogAPI" and the method
+// names the implementation passes) is unchanged.
+class LogSender {
   public:
     static void Init();
     static void InitLog(int logType);
@@ -15,7 +18,7 @@ class __LogSender {
     static void setDeathScore(int32_t value);
     static void setDeathDistance(int32_t value);
     static void setDeathRoadName(const std::string& value);
-    static void setDeathRevieveCount(int32_t value);
+    static void setDeathReviveCount(int32_t value);
     static void setDeathItemCosts(const std::string& value);
     static void setDeathDiamondNum(int32_t value);
     static void setDeathResult(const std::string& value);
