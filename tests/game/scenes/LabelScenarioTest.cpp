@@ -13,6 +13,7 @@
 #include "game/economy/LevelPopupController.h"
 #include "game/economy/UnlockPopupController.h"
 #include "tests/game/scenes/StartedGame.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -127,6 +128,6 @@ INSTANTIATE_TEST_SUITE_P(Languages, LabelsInTenLanguages,
                                            Language{"German", 4}, Language{"Italian", 5},
                                            Language{"Japanese", 6}, Language{"Portuguese", 7},
                                            Language{"Russian", 8}, Language{"Spanish", 9}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNames::ByField(&Language::name));
 
 }  // namespace

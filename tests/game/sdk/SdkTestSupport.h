@@ -18,6 +18,7 @@
 #include "game/sdk/DesktopAds.h"
 #include "game/sdk/OrvaneControl.h"
 #include "game/sdk/OrvaneSDK.h"
+#include "tests/support/FrameTime.h"
 
 // Stands in for the SDK's Java half: records every static call as
 // Class.method(args) and answers from tables keyed by "Class.method".
@@ -86,7 +87,7 @@ class SdkTest : public ::testing::Test {
         return java;
     }
     // Messages arrive between frames.
-    void Frame(float seconds = 1.0f / 30) {
+    void Frame(float seconds = kFrame) {
         engine::NativeMessages::Deliver();
         world.Step(seconds);
     }
