@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Settings.h"
+#include "tests/support/FreshDataFolder.h"
 
 using namespace engine;
 
@@ -19,14 +20,9 @@ const std::string kTables = std::string(MD_SOURCE_DIR) + "/assets/localization";
 
 class LocalizationTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Localization::Reset();
-        Settings::DeleteAll();
-    }
-    void TearDown() override {
-        Localization::Reset();
-        Settings::DeleteAll();
-    }
+    void SetUp() override { Localization::Reset(); }
+    void TearDown() override { Localization::Reset(); }
+    FreshDataFolder data;  // the chosen language is stored in the settings
 };
 
 class Label : public Component {};

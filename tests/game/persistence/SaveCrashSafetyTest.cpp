@@ -17,7 +17,7 @@
 #include "game/persistence/EncryptionHelper.h"
 #include "game/persistence/SaveFileStore.h"
 #include "tests/game/persistence/FakeGameDataHost.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/FreshDataFolder.h"
 
 namespace {
 
@@ -45,9 +45,7 @@ std::optional<int32_t> SavedLevel(const std::string& path) {
 // A process killed at any moment of a save leaves a complete save behind, the
 // old one or the new one, never nothing and never a half-written file.
 TEST(SaveCrashSafety, KillingTheGameMidSaveAlwaysLeavesACompleteSave) {
-    TempFolder dir;
-    engine::Application::SetPersistentDataPath(dir.path().string());
-    engine::Settings::Open(dir.path().string());
+    FreshDataFolder dir;
     engine::World world;
     engine::GameObject* object = world.Create("DataController");
     object->SetActive(false);
@@ -108,7 +106,6 @@ TEST(SaveCrashSafety, KillingTheGameMidSaveAlwaysLeavesACompleteSave) {
     nextObject->SetActive(true);
     EXPECT_EQ(next->currLevel, lastSeen);
     EXPECT_EQ(next->spawned.size(), 40u);
-    engine::Application::ResetPersistentDataPath();
 }
 
 }  // namespace
