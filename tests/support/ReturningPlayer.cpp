@@ -5,12 +5,12 @@
 #include <memory>
 
 #include "engine/core/World.h"
-#include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
 #include "game/economy/GameController.h"
 #include "game/notifications/DesktopNotificationService.h"
 #include "game/notifications/NotificationManager.h"
 #include "game/scenes/LevelSceneBuilder.h"
+#include "tests/support/FrameTime.h"
 
 namespace {
 
@@ -22,19 +22,15 @@ void MoveDesktopReminders(const std::string& folder) {
 
 }  // namespace
 
-ReturningPlayer::ReturningPlayer(const std::string& scene)
-    : previousData_(engine::Application::persistentDataPath()) {
-    engine::Settings::Save();
-    engine::Application::SetPersistentDataPath(dir_.path().string());
-    engine::Settings::Open(dir_.path().string());
-    MoveDesktopReminders(dir_.path().string());
+ReturningPlayer::ReturningPlayer(const std::string& scene) {
+    MoveDesktopReminders(dir_.str());
     engine::World world;
     LevelSceneBuilder::Register(world);
     if (!world.scenes().LoadSceneImmediate(scene)) {
         ADD_FAILURE() << "scene " << scene << " did not load";
         return;
     }
-    world.Step(1.0f / 30.0f);
+    world.Step(kFrame);
     GameController* game = GameController::Instance();
     if (!game) {
         ADD_FAILURE() << "scene " << scene << " has no game controller";
@@ -46,7 +42,5 @@ ReturningPlayer::ReturningPlayer(const std::string& scene)
 }
 
 ReturningPlayer::~ReturningPlayer() {
-    engine::Application::SetPersistentDataPath(previousData_);
-    engine::Settings::Open(previousData_);
-    MoveDesktopReminders(previousData_);
+    MoveDesktopReminders(dir_.previous());
 }

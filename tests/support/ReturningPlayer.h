@@ -6,7 +6,7 @@
 // folder comes back when it goes out of scope.
 #include <string>
 
-#include "tests/game/persistence/TempDir.h"
+#include "tests/support/FreshDataFolder.h"
 
 class ReturningPlayer {
   public:
@@ -15,9 +15,8 @@ class ReturningPlayer {
     ReturningPlayer(const ReturningPlayer&) = delete;
     ReturningPlayer& operator=(const ReturningPlayer&) = delete;
 
-    const TempDir& folder() const { return dir_; }
+    const TempFolder& folder() const { return dir_; }
 
   private:
-    TempDir dir_;
-    std::string previousData_;
+    FreshDataFolder dir_;
 };

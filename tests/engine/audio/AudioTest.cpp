@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSubsystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -42,19 +43,13 @@ void WriteTone(const std::filesystem::path& path, int frames = 2205) {
 class AudioFolder : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::random_device random;
-        folder_ = std::filesystem::temp_directory_path() / ("md-audio-" + std::to_string(random()));
-        std::filesystem::create_directories(folder_);
         for (const char* name : {"sfx_button", "sfx_merge", "sfx_open_gift"})
             WriteTone(folder_ / (std::string(name) + ".wav"));
         std::ofstream(folder_ / "readme.txt") << "not a sound";
     }
-    void TearDown() override {
-        Audio::Shutdown();
-        std::filesystem::remove_all(folder_);
-    }
-    std::string folder() const { return folder_.string(); }
-    std::filesystem::path folder_;
+    void TearDown() override { Audio::Shutdown(); }
+    std::string folder() const { return folder_.str(); }
+    TempFolder folder_;
 };
 
 // Sets an environment variable for one test and puts the old value back.

@@ -1,43 +1,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "tests/support/FrameTime.h"
+#include "tests/support/LifecycleRecorder.h"
 
 using namespace engine;
 
 namespace {
 
-std::vector<std::string>* g_log = nullptr;
-
-// Counts lifecycle calls by name; the test subclass every engine test leans on.
-class Probe : public Component {
-public:
-    std::string label;
-    void Awake() override { Say("Awake"); }
-    void OnEnable() override { Say("OnEnable"); }
-    void Start() override { Say("Start"); }
-    void Update() override { Say("Update"); }
-    void LateUpdate() override { Say("LateUpdate"); }
-    void OnDisable() override { Say("OnDisable"); }
-    void OnDestroy() override { Say("OnDestroy"); }
-    void OnApplicationFocus(bool f) override { Say(f ? "Focus1" : "Focus0"); }
-    void OnApplicationPause(bool p) override { Say(p ? "Pause1" : "Pause0"); }
-    void OnApplicationQuit() override { Say("Quit"); }
-
-private:
-    void Say(const char* what) {
-        if (g_log) g_log->push_back((label.empty() ? name() : label) + "." + what);
-    }
-};
-
 // Looks up its sibling in Awake: only works if the whole tree exists first.
 class NeedsSibling : public Component {
-public:
+  public:
     bool sawSibling = false;
-    void Awake() override { sawSibling = GetComponent<Probe>() != nullptr; }
+    void Awake() override { sawSibling = GetComponent<LifecycleRecorder>() != nullptr; }
 };
 
 class Thrower : public Component {
-public:
+  public:
     int updates = 0;
     void Update() override {
         ++updates;
@@ -46,11 +25,11 @@ public:
 };
 
 class Spawner : public Component {
-public:
+  public:
     void Update() override {
         if (spawned) return;
         spawned = true;
-        World::Current().Create("Late")->AddComponent<Probe>();
+        World::Current().Create("Late")->AddComponent<LifecycleRecorder>();
     }
     bool spawned = false;
 };
@@ -58,9 +37,9 @@ public:
 struct LifecycleTest : ::testing::Test {
     std::vector<std::string> log;
     World world;
-    void SetUp() override { g_log = &log; }
-    void TearDown() override { g_log = nullptr; }
-    void Frame() { world.Step(1 / 30.0f); }
+    void SetUp() override { LifecycleRecorder::log = &log; }
+    void TearDown() override { LifecycleRecorder::log = nullptr; }
+    void Frame() { world.Step(kFrame); }
     std::vector<std::string> Take() { return std::exchange(log, {}); }
 };
 
@@ -69,9 +48,9 @@ struct LifecycleTest : ::testing::Test {
 TEST_F(LifecycleTest, TemplatesWakeOnlyOnceTheWholeTreeIsBuiltInCreationOrder) {
     Prefab prefab{"Piece", [](Transform* parent) {
                       GameObject* root = World::Current().Create("Root", parent);
-                      root->AddComponent<Probe>();
+                      root->AddComponent<LifecycleRecorder>();
                       root->AddComponent<NeedsSibling>();
-                      World::Current().Create("Child", root->transform())->AddComponent<Probe>();
+                      World::Current().Create("Child", root->transform())->AddComponent<LifecycleRecorder>();
                       return root;
                   }};
     GameObject* copy = world.Instantiate(prefab);
@@ -80,14 +59,15 @@ TEST_F(LifecycleTest, TemplatesWakeOnlyOnceTheWholeTreeIsBuiltInCreationOrder) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"Piece(Clone).Awake", "Piece(Clone).OnEnable", "Child.Awake",
                                                 "Child.OnEnable"}));
     Frame();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"Piece(Clone).Start", "Child.Start", "Piece(Clone).Update",
-                                                "Child.Update", "Piece(Clone).LateUpdate", "Child.LateUpdate"}));
+    EXPECT_EQ(Take(),
+              (std::vector<std::string>{"Piece(Clone).Start", "Child.Start", "Piece(Clone).Update",
+                                        "Child.Update", "Piece(Clone).LateUpdate", "Child.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndStartBeforeTheirFirstUpdate) {
     GameObject* go = world.Create("Sleeper");
     go->SetActive(false);
-    go->AddComponent<Probe>();
+    go->AddComponent<LifecycleRecorder>();
     Frame();
     EXPECT_TRUE(Take().empty());
     go->SetActive(true);
@@ -102,7 +82,7 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndStartBeforeTheirFir
 
 TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndTheirComponentsSkipUpdate) {
     GameObject* parent = world.Create("Parent");
-    world.Create("Kid", parent->transform())->AddComponent<Probe>();
+    world.Create("Kid", parent->transform())->AddComponent<LifecycleRecorder>();
     Frame();
     Take();
     parent->SetActive(false);
@@ -121,10 +101,10 @@ TEST_F(LifecycleTest, ComponentsAddedDuringUpdateStartNextFrame) {
 
 TEST_F(LifecycleTest, DestroyHappensAtTheEndOfTheFrameAndRefsThenReadNull) {
     GameObject* go = world.Create("Doomed");
-    world.Create("Kid", go->transform())->AddComponent<Probe>();
-    auto* probe = go->AddComponent<Probe>();
+    world.Create("Kid", go->transform())->AddComponent<LifecycleRecorder>();
+    auto* probe = go->AddComponent<LifecycleRecorder>();
     Ref<GameObject> ref(go);
-    Ref<Probe> probeRef(probe);
+    Ref<LifecycleRecorder> probeRef(probe);
     Frame();
     Take();
     world.Destroy(go);
@@ -154,23 +134,23 @@ TEST_F(LifecycleTest, DelayedDestroyWaitsForGameTime) {
 TEST_F(LifecycleTest, FindByNameTagAndType) {
     GameObject* a = world.Create("Alpha");
     a->tag("Finish");
-    a->AddComponent<Probe>();
+    a->AddComponent<LifecycleRecorder>();
     GameObject* b = world.Create("Beta");
-    b->AddComponent<Probe>();
+    b->AddComponent<LifecycleRecorder>();
     b->SetActive(false);
     EXPECT_EQ(world.Find("Alpha"), a);
     EXPECT_EQ(world.Find("Beta"), nullptr);  // inactive objects are not found by name
     EXPECT_EQ(world.FindIncludingInactive("Beta"), b);
     EXPECT_EQ(world.FindWithTag("Finish"), a);
-    EXPECT_EQ(world.FindObjectsOfType<Probe>().size(), 1u);
-    EXPECT_EQ(world.FindObjectsOfType<Probe>(true).size(), 2u);
+    EXPECT_EQ(world.FindObjectsOfType<LifecycleRecorder>().size(), 1u);
+    EXPECT_EQ(world.FindObjectsOfType<LifecycleRecorder>(true).size(), 2u);
     EXPECT_EQ(a->transform()->Find("nothing"), nullptr);
 }
 
 TEST_F(LifecycleTest, ApplicationEventsReachEveryComponentOfActiveObjects) {
-    world.Create("On")->AddComponent<Probe>();
+    world.Create("On")->AddComponent<LifecycleRecorder>();
     GameObject* off = world.Create("Off");
-    off->AddComponent<Probe>();
+    off->AddComponent<LifecycleRecorder>();
     off->SetActive(false);
     Take();
     world.SendApplicationFocus(false);
@@ -182,7 +162,7 @@ TEST_F(LifecycleTest, ApplicationEventsReachEveryComponentOfActiveObjects) {
 TEST_F(LifecycleTest, AnExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
     LogCapture capture;
     auto* thrower = world.Create("Thrower")->AddComponent<Thrower>();
-    world.Create("After")->AddComponent<Probe>();
+    world.Create("After")->AddComponent<LifecycleRecorder>();
     Frame();
     Frame();
     EXPECT_EQ(thrower->updates, 2);
@@ -192,8 +172,10 @@ TEST_F(LifecycleTest, AnExceptionInUpdateIsLoggedAndTheFrameGoesOn) {
 }
 
 TEST_F(LifecycleTest, SceneLoadsReplaceTheSceneButKeepSurvivors) {
-    world.scenes().Register("First", 2, [](World& w) { w.Create("FirstThing")->AddComponent<Probe>(); });
-    world.scenes().Register("Second", 3, [](World& w) { w.Create("SecondThing")->AddComponent<Probe>(); });
+    world.scenes().Register("First", 2,
+                            [](World& w) { w.Create("FirstThing")->AddComponent<LifecycleRecorder>(); });
+    world.scenes().Register("Second", 3,
+                            [](World& w) { w.Create("SecondThing")->AddComponent<LifecycleRecorder>(); });
     std::vector<std::pair<std::string, int>> loaded;
     world.scenes().AddSceneLoaded([&](const Scene& s) { loaded.emplace_back(s.name, s.buildIndex); });
     ASSERT_TRUE(world.scenes().LoadSceneImmediate("First"));

@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "tests/support/FrameTime.h"
 
 using namespace engine;
 
@@ -50,7 +51,7 @@ class InputTest : public ::testing::Test {
         return go;
     }
     Input& input() { return world.Get<Input>(); }
-    void Step() { world.Step(1 / 30.f); }
+    void Step() { world.Step(kFrame); }
 
     World world;
     GameObject* camera = nullptr;

@@ -10,6 +10,8 @@
 #include "engine/core/World.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Settings.h"
+#include "tests/support/FreshDataFolder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 
@@ -19,14 +21,9 @@ const std::string kTables = std::string(MD_SOURCE_DIR) + "/assets/localization";
 
 class LocalizationTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        Localization::Reset();
-        Settings::DeleteAll();
-    }
-    void TearDown() override {
-        Localization::Reset();
-        Settings::DeleteAll();
-    }
+    void SetUp() override { Localization::Reset(); }
+    void TearDown() override { Localization::Reset(); }
+    FreshDataFolder data;  // the chosen language is stored in the settings
 };
 
 class Label : public Component {};
@@ -106,19 +103,16 @@ TEST_F(LocalizationTest, ShippedTablesAgreeWithEnglish) {
 }
 
 TEST_F(LocalizationTest, BrokenOrMissingTableIsAWarning) {
-    std::random_device random;
-    const auto folder = std::filesystem::temp_directory_path() / ("md-loc-" + std::to_string(random()));
-    std::filesystem::create_directories(folder);
+    TempFolder folder;
     std::ofstream(folder / "en.json") << R"({"Later": "Later", "Count": 3})";
     std::ofstream(folder / "fr.json") << "{ broken";
     LogCapture log;
-    EXPECT_EQ(Localization::LoadTables(folder.string()), 1);
+    EXPECT_EQ(Localization::LoadTables(folder.str()), 1);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "fr.json"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Count"));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "de.json"));
     Localization::SetLanguageCode("fr");
     EXPECT_EQ(Localization::Translate("Later"), "Later");
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(LocalizationTest, SwitchingLiveTellsListenersOfLiveOwnersOnly) {

@@ -9,6 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "tests/support/FrameTime.h"
 
 using namespace engine;
 
@@ -53,7 +54,7 @@ class Physics2DTest : public ::testing::Test {
         go->AddComponent<TriggerLog>();
         return go;
     }
-    void Step() { world.Step(1 / 30.f); }
+    void Step() { world.Step(kFrame); }
     static void MoveX(GameObject* go, float x) {
         go->transform()->position({x, go->transform()->position().y, 0});
     }

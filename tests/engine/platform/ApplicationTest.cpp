@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "TempFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 

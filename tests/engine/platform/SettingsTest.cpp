@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "TempFolder.h"
 #include "engine/core/Log.h"
+#include "tests/support/TempFolder.h"
 
 using namespace engine;
 

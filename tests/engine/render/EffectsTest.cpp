@@ -4,15 +4,15 @@
 #include "engine/render/Animator.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
+#include "tests/support/FrameTime.h"
 
 using namespace engine;
 
 namespace {
-constexpr float kStep = 1.0f / 30.0f;
 
 void RunFor(World& world, float seconds) {
-    int frames = static_cast<int>(seconds / kStep + 0.5f);
-    for (int i = 0; i < frames; ++i) world.Step(kStep);
+    int frames = static_cast<int>(seconds / kFrame + 0.5f);
+    for (int i = 0; i < frames; ++i) world.Step(kFrame);
 }
 
 ParticleSystem* MakeParticles(World& world, bool playOnAwake = false) {
@@ -116,10 +116,10 @@ TEST(TrailRenderer, KeepsOnlyTheLastSecondsOfPath) {
     trail->minVertexDistance = 0.01f;
     // One world unit per second along x for two seconds.
     for (int i = 0; i < 60; ++i) {
-        go->transform()->position({i * kStep, 0, 0});
-        world.Step(kStep);
+        go->transform()->position({i * kFrame, 0, 0});
+        world.Step(kFrame);
     }
-    EXPECT_NEAR(trail->length(), 0.5f, kStep + 1e-3);
+    EXPECT_NEAR(trail->length(), 0.5f, kFrame + 1e-3);
     EXPECT_GE(trail->positionCount(), 14);
     EXPECT_LE(trail->positionCount(), 17);
 
@@ -167,7 +167,7 @@ class AnimatorTest : public ::testing::Test {
 TEST_F(AnimatorTest, TriggerPlaysItsStateOnceAndIsUsedUp) {
     animator->SetTrigger("Racing");
     EXPECT_TRUE(animator->IsTriggerSet("Racing"));
-    world.Step(kStep);
+    world.Step(kFrame);
     EXPECT_FALSE(animator->IsTriggerSet("Racing"));
     EXPECT_EQ(animator->currentState(), "pop");
     EXPECT_GT(go->transform()->localScale().x, 1.0f);  // mid-pop between frames
@@ -181,10 +181,10 @@ TEST_F(AnimatorTest, TriggerPlaysItsStateOnceAndIsUsedUp) {
 TEST_F(AnimatorTest, ResetTriggerCancelsAndUnboundTriggersWait) {
     animator->SetTrigger("Racing");
     animator->ResetTrigger("Racing");
-    world.Step(kStep);
+    world.Step(kFrame);
     EXPECT_EQ(animator->currentState(), "");
     animator->SetTrigger("Recall");  // nothing listens: it stays set
-    world.Step(kStep);
+    world.Step(kFrame);
     EXPECT_TRUE(animator->IsTriggerSet("Recall"));
 }
 

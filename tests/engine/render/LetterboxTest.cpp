@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 
@@ -15,6 +16,10 @@ struct WindowCase {
     int w, h;
     float scale, barX, barY;
 };
+
+void PrintTo(const WindowCase& c, std::ostream* out) {
+    *out << c.what << " window " << c.w << "x" << c.h;
+}
 
 class LetterboxTest : public ::testing::TestWithParam<WindowCase> {
   protected:
@@ -67,8 +72,4 @@ INSTANTIATE_TEST_SUITE_P(Windows, LetterboxTest,
                                            WindowCase{"landscape", 1920, 1080, 1.125f, 656.25f, 0},
                                            // taller than 9:16: bars above and below
                                            WindowCase{"tall phone", 1080, 2400, 2, 0, 240}),
-                         [](const auto& info) {
-                             std::string n = info.param.what;
-                             std::replace(n.begin(), n.end(), ' ', '_');
-                             return n;
-                         });
+                         CaseNames::ByField(&WindowCase::what));

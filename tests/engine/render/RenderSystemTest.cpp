@@ -10,6 +10,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSceneFixture.h"
 #include "engine/render/TrailRenderer.h"
+#include "tests/support/FrameTime.h"
 
 using namespace engine;
 using testing_support::PixelAt;
@@ -150,7 +151,7 @@ TEST_F(RenderSystemTest, TrailsAndParticlesAppearInTheFrame) {
     trail->startColor = trail->endColor = Color::Hex(0x00ff00);
     for (int i = 0; i <= 10; ++i) {
         racer->transform()->position({-2.0f + i * 0.2f, 2, 0});
-        world.Step(1 / 30.0f);
+        world.Step(kFrame);
     }
     ParticleSystem* sparks = nullptr;
     {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "tests/support/TempFolder.h"
 
 namespace testing_support {
 
@@ -20,22 +21,13 @@ class TinyAtlas {
     static constexpr int kSpritePixels = 20;
 
     TinyAtlas() {
-        // Unique across the test processes ctest runs side by side.
-        std::random_device random;
-        dir_ = std::filesystem::temp_directory_path() /
-               ("md_atlas_" + std::to_string(::getpid()) + "_" + std::to_string(random()));
-        std::filesystem::create_directories(dir_);
         WriteImage();
         WriteIndex();
-    }
-    ~TinyAtlas() {
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
     }
     TinyAtlas(const TinyAtlas&) = delete;
     TinyAtlas& operator=(const TinyAtlas&) = delete;
 
-    std::string dir() const { return dir_.string(); }
+    std::string dir() const { return dir_.str(); }
 
     // Colours of the sprites "test/red", "test/green", "test/blue" and "other/white".
     static constexpr Uint32 kColours[4] = {0xff0000, 0x00ff00, 0x0000ff, 0xffffff};
@@ -64,7 +56,7 @@ class TinyAtlas {
         std::ofstream(dir_ / "atlas.json") << json;
     }
 
-    std::filesystem::path dir_;
+    TempFolder dir_;
 };
 
 // Reads one pixel of a surface as 0xRRGGBB.

@@ -4,12 +4,11 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "tests/support/FrameTime.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr float kFrame = 0.1f;
 
 // A component with the methods it lets be invoked by name.
 class Caller : public Component {
@@ -30,6 +29,10 @@ struct Case {
     long long oneSecondFrame;  // -1: never
     int repeatsInTwoRealSeconds;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << "time scale " << c.timeScale;
+}
 const Case kCases[] = {{0, -1, 0}, {1, 10, 4}, {2, 5, 8}};
 
 class InvokeTest : public ::testing::TestWithParam<Case> {
@@ -39,7 +42,7 @@ class InvokeTest : public ::testing::TestWithParam<Case> {
         caller = world.Create("Caller")->AddComponent<Caller>();
     }
     void Run(int frames) {
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
+        for (int i = 0; i < frames; ++i) world.Step(kTenthSecondFrame);
     }
     World world;
     Caller* caller = nullptr;
@@ -92,7 +95,7 @@ TEST(Invoke, ExceptionInAnInvokedMethodIsLoggedAndTheFrameGoesOn) {
     auto* caller = world.Create("Caller")->AddComponent<Caller>();
     caller->Invoke("Fail", 0);
     caller->Invoke("Tick", 0);
-    world.Step(kFrame);
+    world.Step(kTenthSecondFrame);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "invoke failed"));
     EXPECT_EQ(caller->calls, 1);
 }
@@ -102,6 +105,6 @@ TEST(Invoke, UnknownMethodIsAWarning) {
     World world;
     auto* caller = world.Create("Caller")->AddComponent<Caller>();
     caller->Invoke("Missing", 0);
-    world.Step(kFrame);
+    world.Step(kTenthSecondFrame);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Missing"));
 }

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "tests/support/FrameTime.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kFrame = 0.1f;
 constexpr int kNever = -1;
 
 // Each case: the game's time scale and the frame (of 0.1 s each) in which a
@@ -20,6 +20,10 @@ struct ScaleCase {
     int gameSecondFrame;
     int realSecondFrame;
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* out) {
+    *out << "time scale " << c.timeScale;
+}
 const ScaleCase kScales[] = {{0, kNever, 10}, {1, 10, 10}, {2, 5, 10}};
 
 class Host : public Component {};
@@ -34,7 +38,7 @@ class RoutineTest : public ::testing::TestWithParam<ScaleCase> {
     template <class F>
     int FramesUntil(F&& done, int limit = 40) {
         for (int frame = 1; frame <= limit; ++frame) {
-            world.Step(kFrame);
+            world.Step(kTenthSecondFrame);
             if (done()) return frame;
         }
         return kNever;
@@ -99,7 +103,7 @@ TEST_P(RoutineTest, NextFrameRunsOncePerFrameWhateverTheScale) {
     int frames = 0;
     host->StartCoroutine(CountFrames(frames));
     EXPECT_EQ(frames, 1) << "runs up to its first wait when started";
-    for (int i = 0; i < 5; ++i) world.Step(kFrame);
+    for (int i = 0; i < 5; ++i) world.Step(kTenthSecondFrame);
     EXPECT_EQ(frames, 6);
 }
 
@@ -117,13 +121,13 @@ TEST_P(RoutineTest, OwnerDestroyedOrDeactivatedStopsTheRoutine) {
     Host* second = world.Create("Second")->AddComponent<Host>();
     int secondFrames = 0;
     second->StartCoroutine(CountFrames(secondFrames));
-    world.Step(kFrame);
+    world.Step(kTenthSecondFrame);
     world.Destroy(host->gameObject());
     second->gameObject()->SetActive(false);
-    world.Step(kFrame);
+    world.Step(kTenthSecondFrame);
     int stoppedAt = frames;
     second->gameObject()->SetActive(true);
-    for (int i = 0; i < 3; ++i) world.Step(kFrame);
+    for (int i = 0; i < 3; ++i) world.Step(kTenthSecondFrame);
     EXPECT_EQ(frames, stoppedAt);
     EXPECT_EQ(secondFrames, 2) << "a deactivated owner's routines do not come back";
     EXPECT_EQ(world.scheduler().Count(), 0u);
@@ -134,7 +138,7 @@ TEST_P(RoutineTest, ExceptionIsLoggedAndOtherRoutinesGoOn) {
     int reached = 0, frames = 0;
     host->StartCoroutine(Throws(reached));
     host->StartCoroutine(CountFrames(frames));
-    for (int i = 0; i < 3; ++i) world.Step(kFrame);
+    for (int i = 0; i < 3; ++i) world.Step(kTenthSecondFrame);
     EXPECT_EQ(reached, 1);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "routine failed"));
     EXPECT_EQ(frames, 4);
@@ -166,7 +170,7 @@ TEST(RoutineFrame, EndOfFrameRunsAfterLateUpdateOfTheSameFrame) {
     World world;
     auto* r = world.Create("R")->AddComponent<FrameRecorder>();
     r->StartCoroutine(AtEndOfFrame());
-    world.Step(kFrame);
+    world.Step(kTenthSecondFrame);
     EXPECT_EQ(g_order, (std::vector<std::string>{"Update", "LateUpdate", "EndOfFrame"}));
 }
 
@@ -174,7 +178,7 @@ TEST(RoutineFrame, FreeRoutineRunsWithoutAnOwner) {
     World world;
     bool done = false;
     world.scheduler().Start(WaitGame(done, 0.2));
-    for (int i = 0; i < 2; ++i) world.Step(kFrame);
+    for (int i = 0; i < 2; ++i) world.Step(kTenthSecondFrame);
     EXPECT_TRUE(done);
 }
 

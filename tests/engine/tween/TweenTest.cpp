@@ -52,8 +52,8 @@ TEST_F(TweenTest, LoopModes) {
         World w;
         GameObject* go = w.Create("o");
         Tweens::DOMoveX(go->transform(), 1, 1).SetEase(Ease::Linear).SetLoops(c.loops, c.type);
-        int frames = static_cast<int>(c.at / tweentest::kFrame + 0.5f);
-        for (int i = 0; i < frames; ++i) w.Step(tweentest::kFrame);
+        int frames = static_cast<int>(c.at / kTenthSecondFrame + 0.5f);
+        for (int i = 0; i < frames; ++i) w.Step(kTenthSecondFrame);
         EXPECT_NEAR(go->transform()->position().x, c.expected, 1e-3f)
             << "loop type " << static_cast<int>(c.type) << " loops " << c.loops << " at " << c.at;
     }

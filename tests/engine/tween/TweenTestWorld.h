@@ -6,10 +6,9 @@
 #include "engine/tween/ColorTweenable.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/FrameTime.h"
 
 namespace tweentest {
-
-inline constexpr float kFrame = 0.1f;
 
 // A world with one object and a helper to run whole seconds of frames.
 class TweenWorld : public ::testing::Test {
@@ -18,10 +17,10 @@ class TweenWorld : public ::testing::Test {
         engine::Random::Seed(1234);
         object = world.Create("Piece");
     }
-    // Steps `seconds` of real time in frames of kFrame.
+    // Steps `seconds` of real time in frames of kTenthSecondFrame.
     void Run(float seconds) {
-        int frames = static_cast<int>(seconds / kFrame + 0.5f);
-        for (int i = 0; i < frames; ++i) world.Step(kFrame);
+        int frames = static_cast<int>(seconds / kTenthSecondFrame + 0.5f);
+        for (int i = 0; i < frames; ++i) world.Step(kTenthSecondFrame);
     }
     engine::TweenManager& tweens() { return world.Get<engine::TweenManager>(); }
     engine::Transform* transform() { return object->transform(); }

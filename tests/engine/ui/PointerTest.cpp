@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
+#include "tests/support/FrameTime.h"
 
 using namespace engine;
 
@@ -138,20 +139,20 @@ TEST(UiSystem, ButtonOverAColliderTakesThePressBeforeTheWorld) {
     GameObject* piece = s.world.Create("Piece");
     piece->AddComponent<BoxCollider2D>()->size = {3, 3};  // under the screen's centre
     auto* counter = piece->AddComponent<PressCounter>();
-    s.world.Step(1 / 30.f);
+    s.world.Step(kFrame);
 
     input.PointerDown({270, 480});
-    s.world.Step(1 / 30.f);
+    s.world.Step(kFrame);
     input.PointerUp({270, 480});
-    s.world.Step(1 / 30.f);
+    s.world.Step(kFrame);
     EXPECT_EQ(s.clicks, 1);
     EXPECT_EQ(counter->presses, 0);
 
     s.image->gameObject()->SetActive(false);
     input.PointerDown({270, 480});
-    s.world.Step(1 / 30.f);
+    s.world.Step(kFrame);
     input.PointerUp({270, 480});
-    s.world.Step(1 / 30.f);
+    s.world.Step(kFrame);
     EXPECT_EQ(counter->presses, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextFit.h"
 #include "engine/ui/TextRasterizer.h"
+#include "tests/support/CaseNames.h"
 
 using namespace engine;
 
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                               22,
                               {120, 40},
                               false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames::ByField(&FitCase::name));
 
 // The outline is the font's own glyph outline, as wide round thin Chinese strokes as round heavy
 // Latin ones: one picture larger than the text by the outline's width on every side.

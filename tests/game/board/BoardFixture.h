@@ -22,6 +22,7 @@
 #include "game/economy/LevelPopupController.h"
 #include "game/economy/UnlockPopupController.h"
 #include "game/ui/InformationPopupController.h"
+#include "tests/support/FrameTime.h"
 
 struct BoardOptions {
     int rows = 3;
@@ -34,8 +35,6 @@ struct BoardOptions {
 
 class BoardFixture {
   public:
-    static constexpr float kFrame = 1.0f / 30.0f;
-
     engine::World world;
     GameController* game = nullptr;
     ParkingController* board = nullptr;

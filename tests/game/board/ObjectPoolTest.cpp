@@ -2,13 +2,13 @@
 
 #include "engine/core/World.h"
 #include "game/board/ObjectPoolManager.h"
+#include "tests/support/FrameTime.h"
 
 namespace {
 engine::Prefab Label() {
     return {"LapLabel",
             [](engine::Transform* parent) { return engine::CreateGameObject("LapLabel", parent); }};
 }
-constexpr float kFrame = 1.0f / 30.0f;
 }  // namespace
 
 TEST(ObjectPool, KeepsOneCopyInReserveAndReusesTheOldestFirst) {

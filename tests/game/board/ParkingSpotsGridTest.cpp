@@ -8,13 +8,12 @@
 #include "game/board/ParkingSpot.h"
 #include "game/board/ParkingSpotsGrid.h"
 #include "game/board/SpotRowLayout.h"
+#include "tests/support/FrameTime.h"
 
 // A bare board of rows of three spots with the grid that sizes it; the grid keeps its own
 // scales (0.7 for a full row, 1.0 for one that is not yet full).
 class Grid : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 30.0f;
-
     void Build(int rows, int visible) {
         engine::World::BuildScope scope(world);
         engine::GameObject* root = world.Create("ParkingSpots");

@@ -181,6 +181,10 @@ struct LevelUpCase {
     bool staysFull;
 };
 
+void PrintTo(const LevelUpCase& c, std::ostream* out) {
+    *out << "player level " << c.playerLevel;
+}
+
 class RaceTrackLevelUp : public RaceTrack, public ::testing::WithParamInterface<LevelUpCase> {};
 
 TEST_P(RaceTrackLevelUp, AFullTrackStaysFullOnlyPastLevelTen) {
@@ -197,7 +201,10 @@ TEST_P(RaceTrackLevelUp, AFullTrackStaysFullOnlyPastLevelTen) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, RaceTrackLevelUp,
                          ::testing::Values(LevelUpCase{5, false}, LevelUpCase{10, false},
-                                           LevelUpCase{11, true}, LevelUpCase{20, true}));
+                                           LevelUpCase{11, true}, LevelUpCase{20, true}),
+                         [](const auto& info) {
+                             return "PlayerLevel" + std::to_string(info.param.playerLevel);
+                         });
 
 TEST_F(RaceTrack, SixArrowsStopKeepingTheirAspect) {
     Limit(6);

@@ -57,6 +57,10 @@ struct ExtensionCase {
     float left;
     float expected;
 };
+
+void PrintTo(const ExtensionCase& c, std::ostream* out) {
+    *out << c.left << " s left";
+}
 class EnergyExtension : public EnergyHypermode, public ::testing::WithParamInterface<ExtensionCase> {};
 
 TEST_P(EnergyExtension, AddsOneHundredFiftySecondsUpToFiveMinutes) {
@@ -66,7 +70,10 @@ TEST_P(EnergyExtension, AddsOneHundredFiftySecondsUpToFiveMinutes) {
 }
 INSTANTIATE_TEST_SUITE_P(Seconds, EnergyExtension,
                          ::testing::Values(ExtensionCase{200, 300}, ExtensionCase{100, 250},
-                                           ExtensionCase{150, 300}));
+                                           ExtensionCase{150, 300}),
+                         [](const auto& info) {
+                             return std::to_string(static_cast<int>(info.param.left)) + "SecondsLeft";
+                         });
 
 TEST_F(EnergyHypermode, AnExtensionAfterHypermodeEndedStartsAFreshOne) {
     f.game->CompletedHypermodeExtension(true);

@@ -4,6 +4,7 @@
 #include "game/board/BoardFixture.h"
 #include "game/board/ObjectPoolManager.h"
 #include "game/economy/ExperienceParticles.h"
+#include "tests/support/FrameTime.h"
 
 using Quarrystone::Ferrowind::Value;
 
@@ -75,7 +76,7 @@ TEST(UnlockPopup, PostcardShowsOnTheFirstFrameOnceTheAreaLevelIsReached) {
         }
         // Not on waking: a save restored after the popup wakes may raise the highest level.
         EXPECT_FALSE(popup->IsShown());
-        world.Step(1.0f / 30.0f);
+        world.Step(kFrame);
         EXPECT_EQ(popup->IsShown(), !alreadyShown);
         EXPECT_EQ(popup->postCardObject->activeSelf(), !alreadyShown);
         EXPECT_TRUE(game->areaUnlocked);

@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "game/economy/Exponent.h"
+#include "tests/support/CaseNames.h"
 
 using Quarrystone::Ferrowind::Exponent;
 using Quarrystone::Ferrowind::Value;
@@ -140,7 +141,7 @@ const ResultCase kResultCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueResultTest, ::testing::ValuesIn(kResultCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNames::ByField(&ResultCase::name));
 
 // ---------------------------------------------------------------------------------------------
 // Comparisons.
@@ -193,7 +194,7 @@ const ComparisonCase kComparisonCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueComparisonTest, ::testing::ValuesIn(kComparisonCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNames::ByField(&ComparisonCase::name));
 
 // ---------------------------------------------------------------------------------------------
 // Plain-number conversions.
@@ -239,7 +240,7 @@ const ConversionCase kConversionCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueConversionTest, ::testing::ValuesIn(kConversionCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNames::ByField(&ConversionCase::name));
 
 // ---------------------------------------------------------------------------------------------
 // Suffix table.

@@ -28,7 +28,8 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/ui/FoldoutMenu.h"
-#include "tests/game/persistence/TempDir.h"
+#include "tests/support/FrameTime.h"
+#include "tests/support/FreshDataFolder.h"
 
 class RecordingNotifications : public INotificationService {
   public:
@@ -53,13 +54,9 @@ class FixedRateHost : public LiveGameDataHost {
 
 class LifecycleFixture : public testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 30.0f;
     static inline const engine::DateTime kStart = engine::DateTime::FromCalendar({2026, 3, 14, 12, 0, 0});
 
     void SetUp() override {
-        engine::Application::SetPersistentDataPath(dir.path().string());
-        engine::Settings::Open(dir.path().string());
-        engine::Settings::DeleteAll();
         engine::Clock::UseVirtualClock(kStart);
         engine::Random::Seed(11);
         engine::Localization::Reset();
@@ -77,7 +74,6 @@ class LifecycleFixture : public testing::Test {
         engine::Clock::UseRealClock();
         engine::Audio::UnmuteAll();
         engine::Localization::Reset();
-        engine::Application::ResetPersistentDataPath();
     }
 
     // A new run of the game: registers the scenes and loads `firstScene` ("Main" skips the
@@ -123,7 +119,7 @@ class LifecycleFixture : public testing::Test {
     }
     std::string SavePath() const { return DataController::Instance()->FullSavePath(); }
 
-    TempDir dir;
+    FreshDataFolder dir;
     std::shared_ptr<RecordingNotifications> reminders;
     std::unique_ptr<engine::World> world;
 };

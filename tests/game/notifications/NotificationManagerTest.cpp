@@ -7,7 +7,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
 #include "game/notifications/DesktopNotificationService.h"
-#include "tests/game/persistence/TempDir.h"
+#include "tests/support/FreshDataFolder.h"
 
 namespace {
 
@@ -27,8 +27,6 @@ class RecordingNotificationService : public INotificationService {
 class NotificationManagerTest : public testing::Test {
   protected:
     void SetUp() override {
-        engine::Settings::Open(dir.path().string());
-        engine::Settings::DeleteAll();
         engine::Clock::UseVirtualClock(engine::DateTime::FromCalendar({2024, 1, 1, 10, 0, 0}), 3600);
         NotificationManager::Reset();
         NotificationManager::SetService(service);
@@ -42,7 +40,7 @@ class NotificationManagerTest : public testing::Test {
         engine::Clock::UseRealClock();
     }
 
-    TempDir dir;
+    FreshDataFolder dir;
     std::shared_ptr<RecordingNotificationService> service = std::make_shared<RecordingNotificationService>();
     bool inCohort = true;
     std::vector<std::string> asked;
@@ -150,7 +148,7 @@ TEST_F(NotificationManagerTest, TheDesktopServiceKeepsRemindersInAFileUntilCance
 }
 
 TEST_F(NotificationManagerTest, AnUnreadableReminderFileStartsEmpty) {
-    TempDir::Write(dir / DesktopNotificationService::kFileName, "{not json");
+    TempFolder::Write(dir / DesktopNotificationService::kFileName, "{not json");
     DesktopNotificationService desktop(dir.path().string());
     EXPECT_TRUE(desktop.Scheduled().empty());
 }

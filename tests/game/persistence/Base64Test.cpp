@@ -1,4 +1,5 @@
 #include "game/persistence/Base64.h"
+#include "tests/support/CaseNames.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,10 @@ struct Base64Vector {
     const char* encoded;
 };
 
+void PrintTo(const Base64Vector& c, std::ostream* out) {
+    *out << "\"" << c.clear << "\" as \"" << c.encoded << "\"";
+}
+
 class Base64Rfc4648 : public testing::TestWithParam<Base64Vector> {};
 
 TEST_P(Base64Rfc4648, EncodesAndDecodes) {
@@ -28,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Vectors, Base64Rfc4648,
                          testing::Values(Base64Vector{"", ""}, Base64Vector{"f", "Zg=="},
                                          Base64Vector{"fo", "Zm8="}, Base64Vector{"foo", "Zm9v"},
                                          Base64Vector{"foob", "Zm9vYg=="}, Base64Vector{"fooba", "Zm9vYmE="},
-                                         Base64Vector{"foobar", "Zm9vYmFy"}));
+                                         Base64Vector{"foobar", "Zm9vYmFy"}),
+                         CaseNames::ByField(&Base64Vector::clear));
 
 TEST(Base64, UsesPlusAndSlashWithoutLineBreaks) {
     const Bytes bytes(100, 0xFB);  // 111110 111111 ... gives "+" and "/"
@@ -43,16 +49,31 @@ TEST(Base64, SkipsLineBreaks) {
     EXPECT_EQ(Base64::Decode("Zm9v\r\nYmFy\n").value(), BytesOf("foobar"));
 }
 
-class Base64Malformed : public testing::TestWithParam<const char*> {};
+struct MalformedCase {
+    const char* name;
+    const char* text;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* out) {
+    *out << "\"" << c.text << "\"";
+}
+
+class Base64Malformed : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(Base64Malformed, IsAnErrorWithAMessage) {
-    auto decoded = Base64::Decode(GetParam());
+    auto decoded = Base64::Decode(GetParam().text);
     EXPECT_FALSE(decoded);
     EXPECT_FALSE(decoded.error().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, Base64Malformed,
-                         testing::Values("Zm9", "Zm9vY", "Zm 9v", "Zm9v!A==", "Zg=a",
-                                         "Z===", "Zg==Zg==", "====", "Zm9-"));
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, Base64Malformed,
+    testing::Values(MalformedCase{"ThreeCharacters", "Zm9"}, MalformedCase{"FiveCharacters", "Zm9vY"},
+                    MalformedCase{"Space", "Zm 9v"}, MalformedCase{"Exclamation", "Zm9v!A=="},
+                    MalformedCase{"LetterAfterPadding", "Zg=a"},
+                    MalformedCase{"ThreePaddingCharacters", "Z==="},
+                    MalformedCase{"PaddingInTheMiddle", "Zg==Zg=="}, MalformedCase{"OnlyPadding", "===="},
+                    MalformedCase{"UrlSafeMinus", "Zm9-"}),
+    CaseNames::ByField(&MalformedCase::name));
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "game/persistence/AesCbcCipher.h"
 #include "game/persistence/Pbkdf2HmacSha1.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -27,11 +28,16 @@ std::array<uint8_t, N> FromHex(std::string_view hex) {
 }
 
 struct Pbkdf2Vector {
+    const char* name;
     std::string_view password;
     std::string_view salt;
     int iterations;
     const char* derivedHex;
 };
+
+void PrintTo(const Pbkdf2Vector& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Pbkdf2Rfc6070 : public testing::TestWithParam<Pbkdf2Vector> {};
 
@@ -44,12 +50,15 @@ TEST_P(Pbkdf2Rfc6070, MatchesPublishedOutput) {
 using namespace std::string_view_literals;
 INSTANTIATE_TEST_SUITE_P(
     Vectors, Pbkdf2Rfc6070,
-    testing::Values(Pbkdf2Vector{"password", "salt", 1, "0c60c80f961f0e71f3a9b524af6012062fe037a6"},
-                    Pbkdf2Vector{"password", "salt", 2, "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957"},
-                    Pbkdf2Vector{"password", "salt", 4096, "4b007901b765489abead49d926f721d065a429c1"},
-                    Pbkdf2Vector{"passwordPASSWORDpassword", "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096,
-                                 "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
-                    Pbkdf2Vector{"pass\0word"sv, "sa\0lt"sv, 4096, "56fa6aa75548099dcc37d7f03425e0c3"}));
+    testing::Values(
+        Pbkdf2Vector{"OneIteration", "password", "salt", 1, "0c60c80f961f0e71f3a9b524af6012062fe037a6"},
+        Pbkdf2Vector{"TwoIterations", "password", "salt", 2, "ea6c014dc72d6f8ccd1ed92ace1d41f0d8de8957"},
+        Pbkdf2Vector{"ManyIterations", "password", "salt", 4096, "4b007901b765489abead49d926f721d065a429c1"},
+        Pbkdf2Vector{"LongPasswordAndSalt", "passwordPASSWORDpassword",
+                     "saltSALTsaltSALTsaltSALTsaltSALTsalt", 4096,
+                     "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
+        Pbkdf2Vector{"NulCharacters", "pass\0word"sv, "sa\0lt"sv, 4096, "56fa6aa75548099dcc37d7f03425e0c3"}),
+    CaseNames::ByField(&Pbkdf2Vector::name));
 
 TEST(Pbkdf2HmacSha1, LongerOutputContinuesTheSameStream) {
     const auto key = Pbkdf2HmacSha1::Derive("pw", "salt", 1000, 32);

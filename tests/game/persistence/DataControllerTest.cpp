@@ -11,7 +11,7 @@
 #include "game/persistence/SaveDataUtility.h"
 #include "game/persistence/SaveFileCodec.h"
 #include "tests/game/persistence/FakeGameDataHost.h"
-#include "tests/game/persistence/TempDir.h"
+#include "tests/support/FreshDataFolder.h"
 
 namespace {
 
@@ -21,13 +21,6 @@ using Quarrystone::Ferrowind::Value;
 // as in a fresh installation.
 class SaveFolder : public testing::Test {
   protected:
-    void SetUp() override {
-        engine::Application::SetPersistentDataPath(dir.path().string());
-        engine::Settings::Open(dir.path().string());
-        engine::Settings::DeleteAll();
-    }
-    void TearDown() override { engine::Application::ResetPersistentDataPath(); }
-
     // A level scene's controller, wired and then woken as a scene builder does it.
     DataController* WakeController(std::shared_ptr<FakeGameDataHost> host) {
         engine::GameObject* object = world.Create("DataController");
@@ -40,7 +33,7 @@ class SaveFolder : public testing::Test {
 
     std::string GameFile() const { return (dir / "data.txt").string(); }
 
-    TempDir dir;
+    FreshDataFolder dir;
     engine::World world;
 };
 
@@ -56,7 +49,7 @@ TEST_F(SaveFolder, NoFileLeavesAFreshRecordAndFinishesLoading) {
 TEST_F(SaveFolder, FirstLaunchReadsPlainJsonThenSavesEnciphered) {
     GameData plain;
     plain.currentLevel = 6;
-    TempDir::Write(GameFile(), plain.ToJson());
+    TempFolder::Write(GameFile(), plain.ToJson());
 
     auto host = std::make_shared<FakeGameDataHost>();
     DataController* first = WakeController(host);
@@ -67,7 +60,7 @@ TEST_F(SaveFolder, FirstLaunchReadsPlainJsonThenSavesEnciphered) {
     host->currLevel = 7;
     first->Save();
     EXPECT_FALSE(first->firstLauch);
-    const std::string onDisk = TempDir::Read(GameFile());
+    const std::string onDisk = TempFolder::Read(GameFile());
     EXPECT_FALSE(SaveFileCodec::LooksLikeJsonObject(onDisk));
     EXPECT_TRUE(EncryptionHelper::Decrypt(onDisk));
 
@@ -81,14 +74,14 @@ TEST_F(SaveFolder, FirstLaunchReadsPlainJsonThenSavesEnciphered) {
 TEST_F(SaveFolder, FirstLaunchWithAnEncipheredSaveStillReadsIt) {
     GameData saved;
     saved.currentLevel = 9;
-    TempDir::Write(GameFile(), EncryptionHelper::Encrypt(saved.ToJson()));
+    TempFolder::Write(GameFile(), EncryptionHelper::Encrypt(saved.ToJson()));
     auto host = std::make_shared<FakeGameDataHost>();
     WakeController(host);
     EXPECT_EQ(host->currLevel, 9);
 }
 
 TEST_F(SaveFolder, EmptyFileIsLoggedAndTheFreshRecordStays) {
-    TempDir::Write(GameFile(), "");
+    TempFolder::Write(GameFile(), "");
     engine::LogCapture log;
     DataController* controller = WakeController(std::make_shared<FakeGameDataHost>());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error loading save file!:Loaded save file is empty."));
@@ -98,7 +91,7 @@ TEST_F(SaveFolder, EmptyFileIsLoggedAndTheFreshRecordStays) {
 TEST_F(SaveFolder, UnreadableGameDataIsKeptAsideAndTheGameStartsFresh) {
     engine::Settings::SetInt(DataController::FirstLaunchKey, 0);  // not a first run
     const std::string damaged = EncryptionHelper::Encrypt("{\"currentLevel\": 5,").substr(0, 40) + "!!";
-    TempDir::Write(GameFile(), damaged);
+    TempFolder::Write(GameFile(), damaged);
     engine::LogCapture log;
 
     auto host = std::make_shared<FakeGameDataHost>();
@@ -107,20 +100,20 @@ TEST_F(SaveFolder, UnreadableGameDataIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_EQ(controller->data.currentLevel, 1);
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unreadable save file"));
     EXPECT_FALSE(std::filesystem::exists(GameFile()));
-    EXPECT_EQ(TempDir::Read(dir / "data.txt.unreadable-1"), damaged);
+    EXPECT_EQ(TempFolder::Read(dir / "data.txt.unreadable-1"), damaged);
 
     controller->LoadOnlyTime();  // no file now: no earnings, no error
     controller->Save();
     EXPECT_TRUE(std::filesystem::exists(GameFile()));
-    EXPECT_EQ(TempDir::Read(dir / "data.txt.unreadable-1"), damaged);
+    EXPECT_EQ(TempFolder::Read(dir / "data.txt.unreadable-1"), damaged);
 }
 
 TEST_F(SaveFolder, DecipheredTextThatIsNotARecordIsKeptAsideToo) {
     engine::Settings::SetInt(DataController::FirstLaunchKey, 0);
-    TempDir::Write(GameFile(), EncryptionHelper::Encrypt("[\"not\", \"a\", \"record\"]"));
-    TempDir::Write(dir / "data.txt.unreadable-1", "an older one");
+    TempFolder::Write(GameFile(), EncryptionHelper::Encrypt("[\"not\", \"a\", \"record\"]"));
+    TempFolder::Write(dir / "data.txt.unreadable-1", "an older one");
     WakeController(std::make_shared<FakeGameDataHost>());
-    EXPECT_EQ(TempDir::Read(dir / "data.txt.unreadable-1"), "an older one");
+    EXPECT_EQ(TempFolder::Read(dir / "data.txt.unreadable-1"), "an older one");
     EXPECT_TRUE(std::filesystem::exists(dir / "data.txt.unreadable-2"));
 }
 
@@ -149,25 +142,25 @@ TEST_F(SaveFolder, WithTheDebugPanelNothingIsReadOrWritten) {
     world.Create(DataController::kDebugPanelName);
     GameData saved;
     saved.currentLevel = 4;
-    TempDir::Write(GameFile(), saved.ToJson());
+    TempFolder::Write(GameFile(), saved.ToJson());
     auto host = std::make_shared<FakeGameDataHost>();
     DataController* controller = WakeController(host);
     EXPECT_TRUE(controller->DoneLoading());
     EXPECT_EQ(host->currLevel, 1);
     controller->Save();
-    EXPECT_EQ(TempDir::Read(GameFile()), saved.ToJson());
+    EXPECT_EQ(TempFolder::Read(GameFile()), saved.ToJson());
 }
 
 TEST_F(SaveFolder, WriteFailureIsLoggedAndKeepsTheOldFile) {
     auto host = std::make_shared<FakeGameDataHost>();
     DataController* controller = WakeController(host);
-    TempDir::Write(GameFile(), "old");
+    TempFolder::Write(GameFile(), "old");
     std::filesystem::create_directory(dir / "data.txt.temp");
     std::filesystem::create_directory(dir / "data.txt.temp" / "blocker");  // a full folder cannot be replaced
     engine::LogCapture log;
     controller->Save();
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error writing save file!:"));
-    EXPECT_EQ(TempDir::Read(GameFile()), "old");
+    EXPECT_EQ(TempFolder::Read(GameFile()), "old");
 }
 
 // ---- Level data and challenge data -----------------------------------------------------
@@ -181,7 +174,7 @@ struct LevelRecord {
 TEST_F(SaveFolder, LevelDataIsCompressedEncipheredAndReadBack) {
     EXPECT_FALSE(SaveDataUtility::Load<LevelRecord>("/LevelData"));
     SaveDataUtility::Save("/LevelData", LevelRecord{{-8584000000000000000, -8583999999999999999}, 12.5f});
-    auto decoded = SaveFileCodec::Decode(SaveFileKind::LevelData, TempDir::Read(dir / "LevelData"));
+    auto decoded = SaveFileCodec::Decode(SaveFileKind::LevelData, TempFolder::Read(dir / "LevelData"));
     ASSERT_TRUE(decoded);
     EXPECT_NE(decoded.value().find("\n    \"hyperModeLeft\": 12.5"), std::string::npos);
     auto back = SaveDataUtility::Load<LevelRecord>("/LevelData");
@@ -192,7 +185,7 @@ TEST_F(SaveFolder, LevelDataIsCompressedEncipheredAndReadBack) {
 
 TEST_F(SaveFolder, UnreadableLevelDataIsKeptAsideAndReadsAsNone) {
     // Enciphered but never compressed: the decompression step fails.
-    TempDir::Write(dir / "LevelData", EncryptionHelper::Encrypt("{}"));
+    TempFolder::Write(dir / "LevelData", EncryptionHelper::Encrypt("{}"));
     EXPECT_FALSE(SaveDataUtility::Load<LevelRecord>("/LevelData"));
     EXPECT_TRUE(std::filesystem::exists(dir / "LevelData.unreadable-1"));
     EXPECT_FALSE(std::filesystem::exists(dir / "LevelData"));
@@ -208,11 +201,11 @@ TEST_F(SaveFolder, ChallengeFileRoundTripsAndIsEmptyWithoutAFile) {
 }
 
 TEST_F(SaveFolder, UnreadableChallengeFileReadsAsAFirstStartAndIsKeptAside) {
-    TempDir::Write(dir / "challengedata.txt", "garbage that is no cipher text");
+    TempFolder::Write(dir / "challengedata.txt", "garbage that is no cipher text");
     EXPECT_EQ(DailyChallenges::DataController::Load(), "");
     EXPECT_TRUE(std::filesystem::exists(dir / "challengedata.txt.unreadable-1"));
 
-    TempDir::Write(dir / "challengedata.txt", EncryptionHelper::Encrypt("{ broken"));
+    TempFolder::Write(dir / "challengedata.txt", EncryptionHelper::Encrypt("{ broken"));
     EXPECT_FALSE(DailyChallenges::DataController::LoadRecord<LevelRecord>());
     EXPECT_TRUE(std::filesystem::exists(dir / "challengedata.txt.unreadable-2"));
 }

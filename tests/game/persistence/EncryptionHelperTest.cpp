@@ -6,6 +6,7 @@
 
 #include "game/BuildSettings.h"
 #include "tests/game/persistence/TestSecret.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -59,6 +60,10 @@ struct CorruptCase {
     const char* errorFragment;
 };
 
+void PrintTo(const CorruptCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 std::string FlipLastBlock(std::string text) {
     text[text.size() - 4] = text[text.size() - 4] == 'A' ? 'B' : 'A';
     return text;
@@ -79,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"PartialBlock", "QUJD", "whole number of 16-byte blocks"},
                     CorruptCase{"DamagedLastBlock", FlipLastBlock(std::string(kGoldenCipherText)), "padding"},
                     CorruptCase{"Truncated", std::string(kGoldenCipherText.substr(0, 64)), "padding"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames::ByField(&CorruptCase::name));
 
 TEST(EncryptionHelper, WrongSaltIsAnError) {
     const std::string otherSalt = std::string(kTestSalt.substr(0, 12)) + "Q";

@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
 #include "tests/game/persistence/FakeGameDataHost.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -34,6 +35,10 @@ struct IdleCase {
     double secondsAway;
     double expectedEarnings;
 };
+
+void PrintTo(const IdleCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class IdleEarnings : public testing::TestWithParam<IdleCase> {};
 
@@ -64,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(GameData, IdleEarnings,
                                          IdleCase{"TenHoursStopsAtTheCap", 10 * 3600, 14400},
                                          IdleCase{"FiftyNineSecondsIsNoWholeMinute", 59, 0},
                                          IdleCase{"ClockTurnedBackPaysNothing", -3600, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNames::ByField(&IdleCase::name));
 
 TEST(GameData, ThirtyMinutesIsALittleBelowEighteenHundred) {
     const double earnings = Amount(GameData::IdleEarnings(30, Value(100), 480, 0.01f));
@@ -161,6 +166,10 @@ struct CarsBoughtCase {
     std::vector<int32_t> expected;
 };
 
+void PrintTo(const CarsBoughtCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CarsBoughtRepair : public testing::TestWithParam<CarsBoughtCase> {};
 
 TEST_P(CarsBoughtRepair, LoadsTheRepairedCounts) {
@@ -186,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
         CarsBoughtCase{"ShortListIsPadded", {5, 1}, 9, 6, {5, 1, 0, 0, 0, 0, 0, 0}},
         CarsBoughtCase{
             "LongerListStays", {5, 1, 1, 1, 1, 1, 1, 1, 9, 9}, 9, 6, {5, 1, 1, 1, 1, 1, 1, 1, 9, 9}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames::ByField(&CarsBoughtCase::name));
 
 TEST(GameData, DiscountListIsPaddedToTheControllersLength) {
     FakeGameDataHost host;
@@ -203,6 +212,16 @@ struct ClampCase {
     float expected;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* out) {
+    *out << c.saved << " s saved, " << c.secondsAway << " s away";
+}
+
+// "Saved200Away500": what the save held and how long the player was away, in seconds.
+std::string ClampCaseName(const testing::TestParamInfo<ClampCase>& info) {
+    return "Saved" + std::to_string(static_cast<int>(info.param.saved)) + "Away" +
+           std::to_string(static_cast<int>(info.param.secondsAway));
+}
+
 class HypermodeClamp : public testing::TestWithParam<ClampCase> {};
 
 TEST_P(HypermodeClamp, RestoresWhatWasLeftMinusTheTimeAway) {
@@ -215,7 +234,8 @@ TEST_P(HypermodeClamp, RestoresWhatWasLeftMinusTheTimeAway) {
 
 INSTANTIATE_TEST_SUITE_P(GameData, HypermodeClamp,
                          testing::Values(ClampCase{200, 500, 0}, ClampCase{200, 50, 150},
-                                         ClampCase{900, 0, 300}));
+                                         ClampCase{900, 0, 300}),
+                         ClampCaseName);
 
 class SpinClamp : public testing::TestWithParam<ClampCase> {};
 
@@ -231,7 +251,8 @@ TEST_P(SpinClamp, RestoresTheCooldownMinusTheTimeAway) {
 
 INSTANTIATE_TEST_SUITE_P(GameData, SpinClamp,
                          testing::Values(ClampCase{3600, 600, 3000}, ClampCase{3600, 7200, 0},
-                                         ClampCase{20000, 0, 14400}));
+                                         ClampCase{20000, 0, 14400}),
+                         ClampCaseName);
 
 TEST(GameData, TimeStringWithoutValueCountsFromTheYear1601) {
     FakeGameDataHost host;
@@ -294,6 +315,10 @@ struct UnlockCase {
     int expectedUnlocks;
 };
 
+void PrintTo(const UnlockCase& c, std::ostream* out) {
+    *out << "spot " << c.spotId;
+}
+
 class SpotUnlock : public testing::TestWithParam<UnlockCase> {};
 
 TEST_P(SpotUnlock, OnlySavedOpenSpotsFromIdFourOpenAnotherSpot) {
@@ -305,7 +330,8 @@ TEST_P(SpotUnlock, OnlySavedOpenSpotsFromIdFourOpenAnotherSpot) {
     EXPECT_EQ(host.spotsUnlocked, GetParam().expectedUnlocks);
 }
 
-INSTANTIATE_TEST_SUITE_P(GameData, SpotUnlock, testing::Values(UnlockCase{2, 0}, UnlockCase{6, 1}));
+INSTANTIATE_TEST_SUITE_P(GameData, SpotUnlock, testing::Values(UnlockCase{2, 0}, UnlockCase{6, 1}),
+                         [](const auto& info) { return "Spot" + std::to_string(info.param.spotId); });
 
 TEST(GameData, InactiveSpotsAreSkippedEvenWithAPiece) {
     FakeGameDataHost host;

@@ -13,22 +13,18 @@
 #include "game/economy/GameController.h"
 #include "game/persistence/PackedDateTime.h"
 #include "game/persistence/SaveDataUtility.h"
-#include "tests/game/persistence/TempDir.h"
+#include "tests/support/FrameTime.h"
+#include "tests/support/FreshDataFolder.h"
 
 namespace {
 
 using engine::DateTime;
-
-constexpr float kFrame = 1.0f / 30.0f;
 
 // Two start-up scenes and three level scenes, each level with its own game
 // controller, a fresh data folder and a virtual clock at 2024-01-01 10:00.
 class LevelManagerTest : public testing::Test {
   protected:
     void SetUp() override {
-        engine::Application::SetPersistentDataPath(dir.path().string());
-        engine::Settings::Open(dir.path().string());
-        engine::Settings::DeleteAll();
         engine::Clock::UseVirtualClock(DateTime::FromCalendar({2024, 1, 1, 10, 0, 0}), 0);
         world.scenes().Register("Boot", 0, [](engine::World&) {});
         world.scenes().Register("Start", 1, [](engine::World&) {});
@@ -37,10 +33,7 @@ class LevelManagerTest : public testing::Test {
                 w.Create("GameController")->AddComponent<GameController>();
             });
     }
-    void TearDown() override {
-        engine::Clock::UseRealClock();
-        engine::Application::ResetPersistentDataPath();
-    }
+    void TearDown() override { engine::Clock::UseRealClock(); }
 
     struct Level {
         const char* scene;
@@ -85,7 +78,7 @@ class LevelManagerTest : public testing::Test {
         return object && object->activeSelf();
     }
 
-    TempDir dir;
+    FreshDataFolder dir;
     engine::World world;
 };
 
@@ -301,7 +294,7 @@ TEST_F(LevelManagerTest, LevelDataAndUnlocksSurviveARestart) {
 
 TEST_F(LevelManagerTest, ACorruptLevelDataFileIsKeptAsideAndTheLevelsStartAfresh) {
     engine::Settings::SetInt("LevelManagerlevelDataExistsKey", 1);
-    TempDir::Write(dir / "LevelData", "this is not a save file");
+    TempFolder::Write(dir / "LevelData", "this is not a save file");
     LevelManager* manager = MakeManager();
     EXPECT_EQ(manager->levelSaveData.levelData.Keys(), (std::vector<std::string>{"Main", "A2_Main"}));
     EXPECT_FALSE(std::filesystem::exists(dir / "LevelData"));

@@ -17,7 +17,7 @@
 #include "game/persistence/EncryptionHelper.h"
 #include "game/persistence/SaveFileStore.h"
 #include "tests/game/persistence/FakeGameDataHost.h"
-#include "tests/game/persistence/TempDir.h"
+#include "tests/support/FreshDataFolder.h"
 
 namespace {
 
@@ -45,9 +45,7 @@ std::optional<int32_t> SavedLevel(const std::string& path) {
 // A process killed at any moment of a save leaves a complete save behind, the
 // old one or the new one, never nothing and never a half-written file.
 TEST(SaveCrashSafety, KillingTheGameMidSaveAlwaysLeavesACompleteSave) {
-    TempDir dir;
-    engine::Application::SetPersistentDataPath(dir.path().string());
-    engine::Settings::Open(dir.path().string());
+    FreshDataFolder dir;
     engine::World world;
     engine::GameObject* object = world.Create("DataController");
     object->SetActive(false);
@@ -65,8 +63,10 @@ TEST(SaveCrashSafety, KillingTheGameMidSaveAlwaysLeavesACompleteSave) {
     // (or this sanitizer build) writes, so kills land both inside and between saves.
     const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < 5; ++i) controller->Save();
-    const auto oneSave = std::chrono::duration_cast<std::chrono::microseconds>(
-                             std::chrono::steady_clock::now() - started).count() / 5;
+    const auto oneSave =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started)
+            .count() /
+        5;
     std::mt19937 random(20260314);
     std::uniform_int_distribution<long long> killAfterMicroseconds(0, std::max<long long>(3 * oneSave, 2000));
     int32_t lastSeen = 1;
@@ -106,7 +106,6 @@ TEST(SaveCrashSafety, KillingTheGameMidSaveAlwaysLeavesACompleteSave) {
     nextObject->SetActive(true);
     EXPECT_EQ(next->currLevel, lastSeen);
     EXPECT_EQ(next->spawned.size(), 40u);
-    engine::Application::ResetPersistentDataPath();
 }
 
 }  // namespace

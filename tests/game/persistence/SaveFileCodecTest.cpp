@@ -4,6 +4,7 @@
 
 #include "game/persistence/StringCompressor.h"
 #include "tests/game/persistence/TestSecret.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -64,6 +65,10 @@ struct NameCase {
     std::optional<SaveFileKind> kind;
 };
 
+void PrintTo(const NameCase& c, std::ostream* out) {
+    *out << c.path;
+}
+
 class SaveFileCodecNames : public testing::TestWithParam<NameCase> {};
 
 TEST_P(SaveFileCodecNames, TellsTheKindFromTheFileName) {
@@ -81,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Paths, SaveFileCodecNames,
                                          NameCase{"LevelData.txt", std::nullopt},
                                          NameCase{"data.json", std::nullopt},
                                          NameCase{"notes.txt", std::nullopt},
-                                         NameCase{"savedata.txt", std::nullopt}));
+                                         NameCase{"savedata.txt", std::nullopt}),
+                         CaseNames::ByField(&NameCase::path));
 
 TEST(SaveFileCodec, KindNamesRoundTrip) {
     for (SaveFileKind kind : {SaveFileKind::GameData, SaveFileKind::LevelData, SaveFileKind::ChallengeData}) {

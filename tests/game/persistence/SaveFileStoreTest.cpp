@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/persistence/TempDir.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ size_t FileCount(const std::filesystem::path& folder) {
 }
 
 TEST(SaveFileStore, SavingTwiceLeavesOneFileAndNoTemp) {
-    TempDir dir;
+    TempFolder dir;
     const auto path = dir / "data.txt";
     ASSERT_TRUE(SaveFileStore::WriteReplacing(path, "first"));
     ASSERT_TRUE(SaveFileStore::WriteReplacing(path, "second"));
@@ -21,28 +21,28 @@ TEST(SaveFileStore, SavingTwiceLeavesOneFileAndNoTemp) {
 }
 
 TEST(SaveFileStore, ReplacesAStaleTempFile) {
-    TempDir dir;
+    TempFolder dir;
     const auto path = dir / "LevelData";
-    TempDir::Write(dir / "LevelData.temp", "left over from a crash");
+    TempFolder::Write(dir / "LevelData.temp", "left over from a crash");
     ASSERT_TRUE(SaveFileStore::WriteReplacing(path, "fresh"));
-    EXPECT_EQ(TempDir::Read(path), "fresh");
+    EXPECT_EQ(TempFolder::Read(path), "fresh");
     EXPECT_EQ(FileCount(dir.path()), 1u);
 }
 
 TEST(SaveFileStore, FailureToWriteTheTempFileKeepsTheOldFile) {
-    TempDir dir;
+    TempFolder dir;
     const auto path = dir / "data.txt";
-    TempDir::Write(path, "old");
+    TempFolder::Write(path, "old");
     std::filesystem::create_directory(
         SaveFileStore::TempPathOf(path));  // a folder cannot be opened as a file
     auto written = SaveFileStore::WriteReplacing(path, "new");
     EXPECT_FALSE(written);
     EXPECT_NE(written.error().find("data.txt.temp"), std::string::npos);
-    EXPECT_EQ(TempDir::Read(path), "old");
+    EXPECT_EQ(TempFolder::Read(path), "old");
 }
 
 TEST(SaveFileStore, ReadingAMissingFileIsAnError) {
-    TempDir dir;
+    TempFolder dir;
     EXPECT_FALSE(SaveFileStore::Read(dir / "missing.txt"));
 }
 

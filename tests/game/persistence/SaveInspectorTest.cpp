@@ -5,8 +5,9 @@
 #include <sstream>
 
 #include "game/persistence/SaveFileCodec.h"
-#include "tests/game/persistence/TempDir.h"
 #include "tests/game/persistence/TestSecret.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -16,11 +17,11 @@ class SaveInspectorTest : public testing::Test {
   protected:
     std::filesystem::path SaveAs(const std::string& name, SaveFileKind kind) {
         const auto path = dir_ / name;
-        TempDir::Write(path, SaveFileCodec::Encode(kind, kJson, TestSecret()));
+        TempFolder::Write(path, SaveFileCodec::Encode(kind, kJson, TestSecret()));
         return path;
     }
 
-    TempDir dir_;
+    TempFolder dir_;
 };
 
 struct KindCase {
@@ -28,6 +29,10 @@ struct KindCase {
     SaveFileKind kind;
     const char* description;
 };
+
+void PrintTo(const KindCase& c, std::ostream* out) {
+    *out << c.fileName;
+}
 
 class SaveInspectorDecode : public SaveInspectorTest, public testing::WithParamInterface<KindCase> {};
 
@@ -44,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SaveInspectorDecode,
                                          KindCase{"LevelData", SaveFileKind::LevelData, "level data"},
                                          KindCase{"challengedata.txt", SaveFileKind::ChallengeData,
                                                   "challenge data"},
-                                         KindCase{"copy-of-save", SaveFileKind::LevelData, "level data"}));
+                                         KindCase{"copy-of-save", SaveFileKind::LevelData, "level data"}),
+                         CaseNames::ByField(&KindCase::fileName));
 
 TEST_F(SaveInspectorTest, TrustsTheContentOverAMisleadingName) {
     const auto path = SaveAs("data.txt", SaveFileKind::LevelData);
@@ -55,7 +61,7 @@ TEST_F(SaveInspectorTest, TrustsTheContentOverAMisleadingName) {
 }
 
 TEST_F(SaveInspectorTest, ShowsAPlainJsonFirstRunFileAsItStands) {
-    TempDir::Write(dir_ / "data.txt", std::string(kJson));
+    TempFolder::Write(dir_ / "data.txt", std::string(kJson));
     const InspectorResult result = SaveInspector::DecodeSave(dir_ / "data.txt", TestSecret());
     EXPECT_EQ(result.exitCode, SaveInspector::kExitOk);
     EXPECT_EQ(result.output, kJson);
@@ -63,7 +69,7 @@ TEST_F(SaveInspectorTest, ShowsAPlainJsonFirstRunFileAsItStands) {
 }
 
 TEST_F(SaveInspectorTest, ReportsDamagedAndMissingFiles) {
-    TempDir::Write(dir_ / "data.txt", "Zm9vYmFy");
+    TempFolder::Write(dir_ / "data.txt", "Zm9vYmFy");
     const InspectorResult damaged = SaveInspector::DecodeSave(dir_ / "data.txt", TestSecret());
     EXPECT_EQ(damaged.exitCode, SaveInspector::kExitBadData);
     EXPECT_TRUE(damaged.output.empty());
@@ -84,7 +90,7 @@ TEST_F(SaveInspectorTest, EncodesJsonFromAStream) {
 }
 
 TEST_F(SaveInspectorTest, EncodedFileRoundTripsThroughDecode) {
-    TempDir::Write(dir_ / "edited.json", std::string(kJson));
+    TempFolder::Write(dir_ / "edited.json", std::string(kJson));
     for (const char* name : {"data_A2.txt", "LevelData", "challengedata.txt"}) {
         const InspectorResult encoded =
             SaveInspector::EncodeSaveToFile(dir_ / "edited.json", dir_ / name, std::nullopt, TestSecret());
@@ -96,13 +102,13 @@ TEST_F(SaveInspectorTest, EncodedFileRoundTripsThroughDecode) {
 
 TEST_F(SaveInspectorTest, RefusesInputThatIsNotJsonAndKeepsTheOldSave) {
     const auto save = SaveAs("data.txt", SaveFileKind::GameData);
-    const std::string before = TempDir::Read(save);
-    TempDir::Write(dir_ / "broken.json", "{\"level\": 3,");
+    const std::string before = TempFolder::Read(save);
+    TempFolder::Write(dir_ / "broken.json", "{\"level\": 3,");
     const InspectorResult result =
         SaveInspector::EncodeSaveToFile(dir_ / "broken.json", save, std::nullopt, TestSecret());
     EXPECT_EQ(result.exitCode, SaveInspector::kExitBadData);
     EXPECT_NE(result.message.find("not valid JSON"), std::string::npos);
-    EXPECT_EQ(TempDir::Read(save), before);
+    EXPECT_EQ(TempFolder::Read(save), before);
 
     std::istringstream in("not json");
     EXPECT_EQ(SaveInspector::EncodeSave(in, SaveFileKind::GameData, TestSecret()).exitCode,
@@ -110,7 +116,7 @@ TEST_F(SaveInspectorTest, RefusesInputThatIsNotJsonAndKeepsTheOldSave) {
 }
 
 TEST_F(SaveInspectorTest, AsksForTheKindWhenTheNameDoesNotTell) {
-    TempDir::Write(dir_ / "edited.json", std::string(kJson));
+    TempFolder::Write(dir_ / "edited.json", std::string(kJson));
     const InspectorResult unnamed = SaveInspector::EncodeSaveToFile(dir_ / "edited.json", dir_ / "save.bin");
     EXPECT_EQ(unnamed.exitCode, SaveInspector::kExitUsage);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "save.bin"));

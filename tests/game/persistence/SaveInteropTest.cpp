@@ -8,8 +8,8 @@
 #include <string>
 
 #include "game/persistence/SaveFileCodec.h"
-#include "tests/game/persistence/TempDir.h"
 #include "tests/game/persistence/TestSecret.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ class SaveInterop : public testing::Test {
         ASSERT_EQ(derived.size(), 96u) << derived;
         keyHex_ = derived.substr(0, 64);
         ivHex_ = derived.substr(64);
-        TempDir::Write(dir_ / "record.json", std::string(kJson));
+        TempFolder::Write(dir_ / "record.json", std::string(kJson));
     }
 
     // Hex of the 48-byte PBKDF2-HMAC-SHA1 stream, or empty without a tool.
@@ -62,12 +62,12 @@ class SaveInterop : public testing::Test {
                 "bytes.fromhex(sys.argv[2]), 1000, 48).hex())' " +
                 passHex + " " + saltHex + " > " + out);
         }
-        if (Trim(TempDir::Read(dir_ / "derived.hex")).size() != 96) {
+        if (Trim(TempFolder::Read(dir_ / "derived.hex")).size() != 96) {
             Run("openssl kdf -keylen 48 -kdfopt digest:SHA1 -kdfopt hexpass:" + passHex +
                 " -kdfopt hexsalt:" + saltHex +
                 " -kdfopt iter:1000 PBKDF2 2>/dev/null | tr -d ':\\n' | tr 'A-F' 'a-f' > " + out);
         }
-        const std::string derived = Trim(TempDir::Read(dir_ / "derived.hex"));
+        const std::string derived = Trim(TempFolder::Read(dir_ / "derived.hex"));
         return derived.size() == 96 ? derived : std::string();
     }
 
@@ -84,25 +84,26 @@ class SaveInterop : public testing::Test {
                ivHex_ + " | openssl base64 -A | tr -d '\\n'";
     }
 
-    TempDir dir_;
+    TempFolder dir_;
     std::string keyHex_;
     std::string ivHex_;
 };
 
 TEST_F(SaveInterop, ToolsReadTheGamesGameDataFile) {
-    TempDir::Write(dir_ / "data.txt", SaveFileCodec::Encode(SaveFileKind::GameData, kJson, TestSecret()));
+    TempFolder::Write(dir_ / "data.txt", SaveFileCodec::Encode(SaveFileKind::GameData, kJson, TestSecret()));
     Run(Decipher(Path("data.txt")) + " > " + Path("out.json"));
-    EXPECT_EQ(TempDir::Read(dir_ / "out.json"), kJson);
+    EXPECT_EQ(TempFolder::Read(dir_ / "out.json"), kJson);
 }
 
 TEST_F(SaveInterop, ToolsReadTheGamesLevelDataFile) {
-    TempDir::Write(dir_ / "LevelData", SaveFileCodec::Encode(SaveFileKind::LevelData, kJson, TestSecret()));
+    TempFolder::Write(dir_ / "LevelData",
+                      SaveFileCodec::Encode(SaveFileKind::LevelData, kJson, TestSecret()));
     Run(Decipher(Path("LevelData")) + " > " + Path("inner.b64"));
     Run("openssl base64 -d -A -in " + Path("inner.b64") + " > " + Path("inner.bin"));
     Run("tail -c +5 " + Path("inner.bin") + " | gzip -d > " + Path("out.json"));
-    EXPECT_EQ(TempDir::Read(dir_ / "out.json"), kJson);
+    EXPECT_EQ(TempFolder::Read(dir_ / "out.json"), kJson);
 
-    const std::string inner = TempDir::Read(dir_ / "inner.bin");
+    const std::string inner = TempFolder::Read(dir_ / "inner.bin");
     ASSERT_GE(inner.size(), 4u);
     const uint32_t prefix = static_cast<uint8_t>(inner[0]) | static_cast<uint8_t>(inner[1]) << 8 |
                             static_cast<uint8_t>(inner[2]) << 16 |
@@ -112,8 +113,8 @@ TEST_F(SaveInterop, ToolsReadTheGamesLevelDataFile) {
 
 TEST_F(SaveInterop, GameReadsAChallengeFileMadeByTools) {
     Run(Encipher(Path("record.json")) + " > " + Path("challengedata.txt"));
-    auto json = SaveFileCodec::Decode(SaveFileKind::ChallengeData, TempDir::Read(dir_ / "challengedata.txt"),
-                                      TestSecret());
+    auto json = SaveFileCodec::Decode(SaveFileKind::ChallengeData,
+                                      TempFolder::Read(dir_ / "challengedata.txt"), TestSecret());
     ASSERT_TRUE(json) << json.error();
     EXPECT_EQ(json.value(), kJson);
 }
@@ -129,7 +130,7 @@ TEST_F(SaveInterop, GameReadsALevelDataFileMadeByTools) {
     Run("openssl base64 -A -in " + Path("inner.bin") + " | tr -d '\\n' > " + Path("inner.b64"));
     Run(Encipher(Path("inner.b64")) + " > " + Path("LevelData"));
     auto json =
-        SaveFileCodec::Decode(SaveFileKind::LevelData, TempDir::Read(dir_ / "LevelData"), TestSecret());
+        SaveFileCodec::Decode(SaveFileKind::LevelData, TempFolder::Read(dir_ / "LevelData"), TestSecret());
     ASSERT_TRUE(json) << json.error();
     EXPECT_EQ(json.value(), kJson);
 }

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include "game/persistence/Base64.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -55,6 +56,10 @@ struct CorruptCase {
     const char* errorFragment;
 };
 
+void PrintTo(const CorruptCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 std::string Corrupted() {
     Bytes raw = Raw(StringCompressor::CompressString(std::string(200, 'q') + "tail"));
     raw[4] = 0x00;  // break the gzip magic
@@ -99,6 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CorruptCase{"BadGzipHeader", Corrupted(), "corrupt"},
                     CorruptCase{"TruncatedGzip", Truncated(), "truncated"},
                     CorruptCase{"ZlibInsteadOfGzip", ZlibNotGzip(), "corrupt"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames::ByField(&CorruptCase::name));
 
 }  // namespace

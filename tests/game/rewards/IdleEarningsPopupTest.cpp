@@ -14,8 +14,8 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
-#include "engine/platform/Random.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Resources.h"
@@ -32,6 +32,7 @@
 #include "game/sdk/DesktopAds.h"
 #include "game/ui/FoldoutMenu.h"
 #include "game/ui/InformationPopupController.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/PointerGestures.h"
 #include "tests/support/ReturningPlayer.h"
 
@@ -206,7 +207,8 @@ TEST_F(IdleEarningsPopup, DoublingOnePointFiveThousandShowsThreeThousandAndPaysI
     for (int frame = 0; frame < 18; ++frame) {
         const long long played = engine::Audio::PlayCount();
         run->backend.StepFrames(1);
-        if (engine::Audio::PlayCount() > played && engine::Audio::LastPlayed() == IdlePopup::kIdleSound) ++chimes;
+        if (engine::Audio::PlayCount() > played && engine::Audio::LastPlayed() == IdlePopup::kIdleSound)
+            ++chimes;
     }
     EXPECT_EQ(chimes, IdlePopup::kDoublerChimes);
     EXPECT_EQ(popup->EarningsText(), "3,000");
@@ -247,6 +249,10 @@ struct AdCase {
     bool pays;
 };
 
+void PrintTo(const AdCase& c, std::ostream* out) {
+    *out << c.mode;
+}
+
 class IdleEarningsDoubler : public IdleEarningsPopup, public ::testing::WithParamInterface<AdCase> {};
 
 TEST_P(IdleEarningsDoubler, OnlyASuccessfulVideoPaysAFailedOneLeavesThePopupAsItWas) {
@@ -284,9 +290,7 @@ INSTANTIATE_TEST_SUITE_P(EveryDesktopAdMode, IdleEarningsDoubler,
                                            AdCase{"OnFail", false}, AdCase{"OnSkip", false},
                                            AdCase{"OnNoData", false}, AdCase{"OnPlaying", false},
                                            AdCase{"OnLimit", false}, AdCase{"OnCD", false}),
-                         [](const ::testing::TestParamInfo<AdCase>& info) {
-                             return std::string(info.param.mode);
-                         });
+                         CaseNames::ByField(&AdCase::mode));
 
 class IdleEarningsPopupInLevel : public ::testing::TestWithParam<const char*> {};
 
@@ -313,4 +317,5 @@ TEST_P(IdleEarningsPopupInLevel, IsBuiltHiddenWithItsButtons) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, IdleEarningsPopupInLevel,
-                         ::testing::Values(LevelSceneBuilder::kMainScene, LevelSceneBuilder::kSecondScene));
+                         ::testing::Values(LevelSceneBuilder::kMainScene, LevelSceneBuilder::kSecondScene),
+                         CaseNames::ByText);

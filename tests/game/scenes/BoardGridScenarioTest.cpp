@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/ParkingSpotsGrid.h"
 #include "game/economy/GameController.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/DrivenLevelScene.h"
 
 // The board grid in the real level scenes: sized to the visible rows, a row that is not yet full
@@ -56,4 +57,4 @@ TEST_P(BoardGrid, ALevelUpPopsTheSpotsInAndPlacesTheGrownRowAgain) {
     EXPECT_NEAR(ScaleOf(3), Grid()->partialRowScale, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BoardGrid, ::testing::Values("Main", "A2_Main"));
+INSTANTIATE_TEST_SUITE_P(Levels, BoardGrid, ::testing::Values("Main", "A2_Main"), CaseNames::ByText);

@@ -14,6 +14,7 @@
 #include "game/board/ParkingSpot.h"
 #include "game/board/RaceController.h"
 #include "game/board/TrackLimitIndicator.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/DrivenLevelScene.h"
 
 // What shares the screen with what: the track's arrows and sign, the start marker, the lap
@@ -97,7 +98,7 @@ TEST_P(BoardLayoutShots, FullBoard) {
     Must(std::string("screenshot ") + dir + "/" + GetParam() + "_full_board.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, BoardLayoutShots, ::testing::Values("Main", "A2_Main"));
+INSTANTIATE_TEST_SUITE_P(Levels, BoardLayoutShots, ::testing::Values("Main", "A2_Main"), CaseNames::ByText);
 
 TEST_F(BoardLayout, TheRateCaptionFollowsTheEndOfTheRate) {
     Load("Main");

@@ -9,6 +9,7 @@
 #include "game/economy/GameController.h"
 #include "game/economy/HypermodeIndicator.h"
 #include "game/persistence/LevelManager.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/DrivenLevelScene.h"
 
 // Coming back to a level whose hypermode ended, the pointer at the hypermode button pulses for
@@ -39,4 +40,4 @@ TEST_P(HypermodePointer, PulsesWhileShownAndStopsWhenHidden) {
     EXPECT_FALSE(world().Get<engine::TweenManager>().IsTweening(pointer->transform()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, HypermodePointer, ::testing::Values("Main", "A2_Main"));
+INSTANTIATE_TEST_SUITE_P(Levels, HypermodePointer, ::testing::Values("Main", "A2_Main"), CaseNames::ByText);

@@ -16,6 +16,7 @@
 #include "game/scenes/LevelDump.h"
 #include "tests/game/scenes/LevelSceneHarness.h"
 #include "tests/game/scenes/StartedGame.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -136,8 +137,7 @@ TEST_P(LabelsInTenLanguages, EveryLabelOfTheLevelFitsItsRectReadably) {
     ExpectShownLabelsFit("idle earnings");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, LabelsInTenLanguages, kTenLanguages,
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Languages, LabelsInTenLanguages, kTenLanguages, CaseNames::ByField(&Language::name));
 
 // A new player's hints, each step's caption drawn over the board, in every language.
 class TutorialCaptionsInTenLanguages : public ::testing::TestWithParam<Language>,
@@ -179,6 +179,6 @@ TEST_P(TutorialCaptionsInTenLanguages, EachHintCaptionFitsItsRectReadably) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialCaptionsInTenLanguages, kTenLanguages,
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNames::ByField(&Language::name));
 
 }  // namespace

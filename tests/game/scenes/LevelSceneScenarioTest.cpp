@@ -8,6 +8,7 @@
 #include "game/economy/LevelConfigLoader.h"
 #include "game/ui/InformationPopupController.h"
 #include "tests/game/scenes/LevelSceneHarness.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/ReturningPlayer.h"
 
 class LevelScene : public ::testing::TestWithParam<const char*>, protected LevelSceneHarness {
@@ -140,8 +141,9 @@ TEST_P(ReturningPlayerScreens, Screenshots) {
     backend.Screenshot(prefix + "_toast.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelScene, ::testing::Values("Main", "A2_Main"));
+INSTANTIATE_TEST_SUITE_P(Levels, LevelScene, ::testing::Values("Main", "A2_Main"), CaseNames::ByText);
 
-INSTANTIATE_TEST_SUITE_P(FirstLevel, LevelScenePlay, ::testing::Values("Main"));
-INSTANTIATE_TEST_SUITE_P(FirstLevel, ReturningPlayerPlay, ::testing::Values("Main"));
-INSTANTIATE_TEST_SUITE_P(Levels, ReturningPlayerScreens, ::testing::Values("Main", "A2_Main"));
+INSTANTIATE_TEST_SUITE_P(FirstLevel, LevelScenePlay, ::testing::Values("Main"), CaseNames::ByText);
+INSTANTIATE_TEST_SUITE_P(FirstLevel, ReturningPlayerPlay, ::testing::Values("Main"), CaseNames::ByText);
+INSTANTIATE_TEST_SUITE_P(Levels, ReturningPlayerScreens, ::testing::Values("Main", "A2_Main"),
+                         CaseNames::ByText);

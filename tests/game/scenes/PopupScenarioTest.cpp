@@ -18,6 +18,7 @@
 #include "game/ui/FoldoutMenu.h"
 #include "game/ui/InformationPopupController.h"
 #include "tests/game/scenes/StartedGame.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AdOutcome{"Failed", "OnFail", false}, AdOutcome{"Skipped", "OnSkip", false},
                       AdOutcome{"NoData", "OnNoData", false}, AdOutcome{"StillPlaying", "OnPlaying", false},
                       AdOutcome{"OverTheLimit", "OnLimit", false}, AdOutcome{"CoolingDown", "OnCD", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseNames::ByField(&AdOutcome::name));
 
 // --- the next area --------------------------------------------------------------------------------
 
@@ -223,6 +224,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, LevelUpAnalytics,
                                            LevelUp{"Five", 4, 9, "player_Current_Level=5", {"Level5"}},
                                            LevelUp{"Six", 5, 12, "player_Current_Level=6", {}},
                                            LevelUp{"Ten", 9, 29, "player_Current_Level=10", {"Level10"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseNames::ByField(&LevelUp::name));
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/board/Car.h"
 #include "game/board/RaceController.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/DrivenLevelScene.h"
 
 // A piece sent to the track keeps its spot, and the spot shows a recall control that a tap on the
@@ -73,4 +74,4 @@ TEST_P(Recall, TappingTheSpotOfARacingPieceBringsItHome) {
     EXPECT_TRUE(CarOn(0)->IsRacing());
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, Recall, ::testing::Values("Main", "A2_Main"));
+INSTANTIATE_TEST_SUITE_P(Levels, Recall, ::testing::Values("Main", "A2_Main"), CaseNames::ByText);

@@ -4,6 +4,7 @@
 #include "engine/render/Resources.h"
 #include "game/economy/GameController.h"
 #include "game/scenes/LevelSceneBuilder.h"
+#include "tests/support/FrameTime.h"
 #include "tests/support/ReturningPlayer.h"
 
 // Scenario tests about later play start from this save; it must really restore on the next start.
@@ -13,7 +14,7 @@ TEST(ReturningPlayerSave, NextStartOfTheSceneRestoresTheWatchedTutorial) {
     engine::World world;
     LevelSceneBuilder::Register(world);
     ASSERT_TRUE(world.scenes().LoadSceneImmediate("Main"));
-    world.Step(1.0f / 30.0f);
+    world.Step(kFrame);
     ASSERT_NE(GameController::Instance(), nullptr);
     EXPECT_EQ(GameController::Instance()->WatchedTutorial(), 1);
 }

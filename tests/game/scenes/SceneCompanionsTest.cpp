@@ -10,24 +10,17 @@
 #include "game/scenes/LoadSceneOnStart.h"
 #include "game/scenes/NotificationIconAnimation.h"
 #include "game/scenes/SceneDependentGraphics.h"
-#include "tests/game/persistence/TempDir.h"
+#include "tests/support/FrameTime.h"
+#include "tests/support/FreshDataFolder.h"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 30.0f;
-
 class SceneCompanionsTest : public testing::Test {
   protected:
-    void SetUp() override {
-        engine::Application::SetPersistentDataPath(dir.path().string());
-        engine::Settings::Open(dir.path().string());
-        engine::Settings::DeleteAll();
-    }
-    void TearDown() override { engine::Application::ResetPersistentDataPath(); }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world.Step(kFrame);
     }
-    TempDir dir;
+    FreshDataFolder dir;
     engine::World world;
 };
 

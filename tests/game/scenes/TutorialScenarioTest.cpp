@@ -15,8 +15,9 @@
 #include "game/board/TutorialController.h"
 #include "game/economy/UnlockPopupController.h"
 #include "game/ui/InformationPopupController.h"
-#include "tests/game/persistence/TempDir.h"
 #include "tests/game/scenes/LevelSceneHarness.h"
+#include "tests/support/CaseNames.h"
+#include "tests/support/FreshDataFolder.h"
 #include "tests/support/ReturningPlayer.h"
 
 using Quarrystone::Ferrowind::Value;
@@ -159,20 +160,7 @@ TEST_F(Tutorial, RecallingInRaceIsRefusedAndInRecallEndsTheTutorial) {
 // A new player with a data folder of their own, so what the game saves stays out of other tests.
 class TutorialInOwnFolder : public Tutorial {
   protected:
-    void SetUp() override {
-        previous_ = engine::Application::persistentDataPath();
-        engine::Settings::Save();
-        engine::Application::SetPersistentDataPath(folder_.path().string());
-        engine::Settings::Open(folder_.path().string());
-        Tutorial::SetUp();
-    }
-    void TearDown() override {
-        Tutorial::TearDown();
-        engine::Application::SetPersistentDataPath(previous_);
-        engine::Settings::Open(previous_);
-    }
-    TempDir folder_;
-    std::string previous_;
+    FreshDataFolder folder_;
 };
 
 TEST_F(TutorialInOwnFolder, FinishedTutorialStaysFinishedOnTheNextStart) {
@@ -194,6 +182,10 @@ struct Refusal {
     const char* toast;
     const char* secondLine;
 };
+
+void PrintTo(const Refusal& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class TutorialRefusal : public Tutorial, public ::testing::WithParamInterface<Refusal> {
   protected:
@@ -241,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [](Tutorial& t) { t.Drag("spot:0", "spot:1"); }, kComplete, " "},
                       Refusal{"SellInRace", "Race", [](Tutorial& t) { t.Drag("spot:0", "sell"); }, "",
                               "Can't sell Fish right now"}),
-    [](const ::testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
+    CaseNames::ByField(&Refusal::name));
 
 // The recall refusal for a player whose chosen language the settings menu restores: the board's
 // own lines for English and Chinese, the localisation table's for the rest.
@@ -275,11 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Languages, TutorialRecallRefusal,
                                            std::pair{"zh-CH", "请等待鱼到达终点"},
                                            std::pair{"zh-TW", "請等待魚到達終點"},
                                            std::pair{"ja", "魚がゴールするまで待ってください"}),
-                         [](const auto& info) {
-                             std::string code = info.param.first;
-                             code.erase(std::remove(code.begin(), code.end(), '-'), code.end());
-                             return code;
-                         });
+                         [](const auto& info) { return CaseNames::Identifier(info.param.first); });
 
 TEST_F(Tutorial, LapsAddNoRaceEnergyBeforeItIsWatched) {
     engine::Random::Seed(3);

@@ -3,6 +3,7 @@
 #include "SdkTestSupport.h"
 #include "engine/core/Log.h"
 #include "game/sdk/Push.h"
+#include "tests/support/CaseNames.h"
 
 using OrvaneSDKPUSH::AdPlayResultCode;
 using OrvaneSDKPUSH::PushType;
@@ -33,6 +34,10 @@ struct ModeCase {
     int position;
     Answer expected;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* out) {
+    *out << c.mode;
+}
 
 class DesktopAdsModeTest : public DesktopAdsTest, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -76,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{
                           "OnPlaying", -1, {false, PushType::Video, AdPlayResultCode::其他广告播放中, 0}},
                       ModeCase{"OnLimit", -1, {false, PushType::Video, AdPlayResultCode::上限, 0}},
-                      ModeCase{"OnCD", -1, {false, PushType::Video, AdPlayResultCode::CD, 12}}));
+                      ModeCase{"OnCD", -1, {false, PushType::Video, AdPlayResultCode::CD, 12}}),
+    CaseNames::ByField(&ModeCase::mode));
 
 TEST_F(DesktopAdsTest, CooldownMessageCarriesTypeAndSeconds) {
     EXPECT_EQ(DesktopAds::MessageData("OnCD", PushType::Video), "1_12.5");

@@ -3,6 +3,7 @@
 #include "SdkTestSupport.h"
 #include "engine/core/Log.h"
 #include "game/sdk/OnStringResult.h"
+#include "tests/support/CaseNames.h"
 
 using OrvaneSDKPUSH::AdPlayResultCode;
 using OrvaneSDKPUSH::PushType;
@@ -23,6 +24,10 @@ struct MessageCase {
     Received expected;
     const char* logged;
 };
+
+void PrintTo(const MessageCase& c, std::ostream* out) {
+    *out << c.method << "(\"" << c.data << "\")";
+}
 
 class HostAdResultCallbackTest : public SdkTest, public ::testing::WithParamInterface<MessageCase> {
   protected:
@@ -64,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"OnOrvaneWallReward",
                     "3_7.25",
                     {true, PushType::OrvaneWall, AdPlayResultCode::成功, 7.25f},
-                    "OnOrvaneWallReward:3_7.25"}));
+                    "OnOrvaneWallReward:3_7.25"}),
+    CaseNames::ByField(&MessageCase::method));
 
 TEST_F(SdkTest, UnreadableDataRunsNoCallback) {
     int runs = 0;

@@ -4,6 +4,7 @@
 #include "game/sdk/HostAdResultCallback.h"
 #include "game/sdk/Push_GP.h"
 #include "game/ui/InformationPopupController.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -56,6 +57,10 @@ struct FailureCase {
     const char* data;
 };
 
+void PrintTo(const FailureCase& c, std::ostream* out) {
+    *out << c.method << "(\"" << c.data << "\")";
+}
+
 class MarrowbyAdsFailureTest : public MarrowbyAdsTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(MarrowbyAdsFailureTest, FailedVideoGivesToastNoRewardAndAudioBack) {
@@ -74,7 +79,8 @@ TEST_P(MarrowbyAdsFailureTest, FailedVideoGivesToastNoRewardAndAudioBack) {
 INSTANTIATE_TEST_SUITE_P(EveryFailure, MarrowbyAdsFailureTest,
                          ::testing::Values(FailureCase{"OnCD", "1_12.5"}, FailureCase{"OnSkip", "1"},
                                            FailureCase{"OnFail", "1"}, FailureCase{"OnNoData", "1"},
-                                           FailureCase{"OnPlaying", "1"}, FailureCase{"OnLimit", "1"}));
+                                           FailureCase{"OnPlaying", "1"}, FailureCase{"OnLimit", "1"}),
+                         CaseNames::ByField(&FailureCase::method));
 
 TEST_F(MarrowbyAdsTest, InterstitialRunsItsCallbackOnlyForAVideo) {
     int runs = 0;

@@ -1,6 +1,5 @@
 #include "game/sdk/OrvaneSDK.h"
 
-#include <filesystem>
 #include <fstream>
 
 #include "SdkTestSupport.h"
@@ -21,22 +20,7 @@ std::vector<engine::OrderedJson> ReadLines(const std::string& path) {
     return lines;
 }
 
-class OrvaneSDKTest : public SdkTest {
-  protected:
-    void SetUp() override {
-        SdkTest::SetUp();
-        folder = std::filesystem::temp_directory_path() /
-                 ("md-sdk-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-    }
-    void TearDown() override {
-        SdkTest::TearDown();
-        std::filesystem::remove_all(folder);
-    }
-    std::filesystem::path folder;
-};
+class OrvaneSDKTest : public SdkTest {};
 
 }  // namespace
 
@@ -52,13 +36,10 @@ TEST_F(OrvaneSDKTest, LaterRunLeavesTheFirstDay) {
 }
 
 TEST_F(OrvaneSDKTest, FirstDayIsSavedAtOnce) {
-    engine::Settings::Open(folder.string());
     OrvaneSDK::Init(nullptr);
     auto text = engine::FileSystem::ReadAllText(engine::Settings::FilePath());
     ASSERT_TRUE(text.has_value());
     EXPECT_NE(text->find("2026_3_7"), std::string::npos);
-    // The store cannot go back to memory only; leave it empty for the tests after this one.
-    engine::Settings::DeleteAll();
 }
 
 TEST_F(OrvaneSDKTest, InitRunsOncePerRun) {
@@ -97,7 +78,7 @@ TEST_F(OrvaneSDKTest, ShowWorksBeforeInit) {
 }
 
 TEST_F(OrvaneSDKTest, StreamEventIsLoggedAndRecorded) {
-    std::string path = (folder / "analytics.jsonl").string();
+    std::string path = (data / "analytics.jsonl").string();
     AnalyticsLog::SetPath(path);
     engine::LogCapture log;
     OrvaneSDK::SendStreamEvent("player_Current_Level", "5", false);
@@ -114,14 +95,14 @@ TEST_F(OrvaneSDKTest, StreamEventIsLoggedAndRecorded) {
 }
 
 TEST_F(OrvaneSDKTest, AnalyticsFileTakesDesignEventsAndNeverThrows) {
-    std::string path = (folder / "analytics.jsonl").string();
+    std::string path = (data / "analytics.jsonl").string();
     AnalyticsLog::SetPath(path);
     EXPECT_TRUE(AnalyticsLog::DesignEvent("VideoReward:Doubler:Complete"));
     std::vector<engine::OrderedJson> lines = ReadLines(path);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]["kind"], "design");
     EXPECT_TRUE(lines[0]["parameters"].is_object());
-    AnalyticsLog::SetPath((folder / "missing" / "deeper" / "analytics.jsonl").string());
+    AnalyticsLog::SetPath((data / "missing" / "deeper" / "analytics.jsonl").string());
     engine::LogCapture log;
     EXPECT_FALSE(AnalyticsLog::DesignEvent("AdShown:Interstitial:ShopOpen"));
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "AdShown:Interstitial:ShopOpen"));

@@ -18,6 +18,8 @@
 #include "game/sdk/DesktopAds.h"
 #include "game/sdk/OrvaneControl.h"
 #include "game/sdk/OrvaneSDK.h"
+#include "tests/support/FrameTime.h"
+#include "tests/support/FreshDataFolder.h"
 
 // Stands in for the SDK's Java half: records every static call as
 // Class.method(args) and answers from tables keyed by "Class.method".
@@ -57,13 +59,12 @@ class RecordingJavaCalls : public engine::JavaStaticCalls {
     std::vector<std::string> calls;
 };
 
-// A fresh world and SDK state for each test, the clock fixed at 7 March 2026.
+// A fresh world, data folder and SDK state for each test, the clock fixed at 7 March 2026.
 class SdkTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::NativeMessages::Clear();
         engine::Clock::UseVirtualClock(engine::DateTime::FromCalendar({2026, 3, 7, 10, 0, 0}));
-        engine::Settings::DeleteAll();
         OrvaneControl::Reset();
         OrvaneSDK::Reset();
         DesktopAds::SetMode("editor");
@@ -86,9 +87,10 @@ class SdkTest : public ::testing::Test {
         return java;
     }
     // Messages arrive between frames.
-    void Frame(float seconds = 1.0f / 30) {
+    void Frame(float seconds = kFrame) {
         engine::NativeMessages::Deliver();
         world.Step(seconds);
     }
+    FreshDataFolder data;
     engine::World world;
 };

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/notifications/NotificationManager.h"
-#include "tests/game/persistence/TempDir.h"
+#include "tests/support/FreshDataFolder.h"
 
 namespace {
 
@@ -23,13 +23,11 @@ engine::Sprite Named(const char* name) {
 class FoldoutMenuTest : public testing::Test {
   protected:
     void SetUp() override {
-        engine::Settings::Open(dir.path().string());
-        engine::Settings::DeleteAll();
         engine::Localization::Reset();
         engine::Audio::UnmuteAll();
         NotificationManager::Reset();
         // Without an audio device a sound only needs its file to be counted as played.
-        TempDir::Write(dir / "sfx_button.wav", "");
+        TempFolder::Write(dir / "sfx_button.wav", "");
         engine::Audio::LoadSounds(dir.path().string());
         world.scenes().Register("Start", 1, [](engine::World&) {});
         world.scenes().Register("Main", 2, [](engine::World&) {});
@@ -66,7 +64,7 @@ class FoldoutMenuTest : public testing::Test {
     }
     static std::string SpriteOf(const engine::Ref<engine::Image>& image) { return image->sprite().name; }
 
-    TempDir dir;
+    FreshDataFolder dir;
     engine::World world;
 };
 

@@ -4,10 +4,10 @@
 #include "engine/localisation/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "game/ui/InformationPopupController.h"
+#include "tests/support/FrameTime.h"
 
 class Toast : public ::testing::Test {
   protected:
-    static constexpr float kFrame = 1.0f / 30.0f;
     void SetUp() override {
         engine::Localization::Reset();
         engine::GameObject* object = world.Create("InformationPopup");

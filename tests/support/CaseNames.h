@@ -1,0 +1,42 @@
+#pragma once
+// Names for parameterised cases that say what each case is ("OnFail", "A2_Main",
+// "TenHoursStopsAtTheCap") instead of its index, for gtest's INSTANTIATE_TEST_SUITE_P:
+//   INSTANTIATE_TEST_SUITE_P(Modes, AdTest, Values(...), CaseNames::ByField(&AdCase::mode));
+//   INSTANTIATE_TEST_SUITE_P(Levels, LevelTest, Values("Main", "A2_Main"), CaseNames::ByText);
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <string_view>
+
+namespace CaseNames {
+
+// The letters, digits and underscores of `text`, the only characters a case name may hold;
+// a word starts upper case where a dropped character split it, so "zh-TW" reads "zhTW" and
+// "on fail" "onFail". Text with none of them gives `fallback`.
+inline std::string Identifier(std::string_view text, std::string_view fallback = "Empty") {
+    std::string name;
+    bool split = false;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '_') {
+            name += static_cast<char>(split && !name.empty() ? std::toupper(c) : c);
+            split = false;
+        } else {
+            split = true;
+        }
+    }
+    return name.empty() ? std::string(fallback) : name;
+}
+
+// Names a case by its text, for suites whose parameter is a name (a scene, a mode).
+inline std::string ByText(const ::testing::TestParamInfo<const char*>& info) {
+    return Identifier(info.param);
+}
+
+// Names a case by one of its text fields.
+template <class Case, class Text>
+auto ByField(Text Case::*field) {
+    return [field](const ::testing::TestParamInfo<Case>& info) { return Identifier(info.param.*field); };
+}
+
+}  // namespace CaseNames
