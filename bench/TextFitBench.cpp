@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/TextFit.h"
+#include "engine/render/sdl/FontLibrary.h"
+#include "engine/render/sdl/TextFit.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/ui/Text.h"
+#include "engine/render/sdl/SdlRenderContext.h"
 
 namespace engine {
 namespace {
@@ -60,12 +60,11 @@ SdlBackend::SdlBackend(World& world, int windowWidth, int windowHeight) : Backen
 
 SdlBackend::~SdlBackend() {
     SDL_DelEventWatch(&SdlBackend::RawMouseWatch, this);
-    if (RenderSystem* rs = world().TryGet<RenderSystem>(); rs && rs->windowRenderer() == renderer_)
-        rs->SetWindowRenderer(nullptr, 1);
-    if (renderer_) {
-        Text::ForgetRenderer(renderer_);  // labels must not free their textures after this renderer is gone
-        SDL_DestroyRenderer(renderer_);
-    }
+    if (RenderSystem* rs = world().TryGet<RenderSystem>();
+        rs && context_ && rs->windowContext() == context_.get())
+        rs->SetWindowContext(nullptr);
+    context_.reset();  // its textures go before their renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -75,7 +74,12 @@ void SdlBackend::UpdateWindowPixels() {
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0)
         SDL_GetWindowSize(window_, &w, &h);
     Screen::SetWindowPixels(w, h);
-    world().Get<RenderSystem>().SetWindowRenderer(renderer_, Screen::letterbox().scale);
+    // A resize keeps the uploaded textures.
+    if (context_)
+        context_->pixelScale(Screen::letterbox().scale);
+    else
+        context_ = std::make_unique<SdlRenderContext>(renderer_, Screen::letterbox().scale);
+    world().Get<RenderSystem>().SetWindowContext(context_.get());
 }
 
 Vec2 SdlBackend::ToLogical(int windowX, int windowY) const {

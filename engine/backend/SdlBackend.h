@@ -2,10 +2,13 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/backend/Backend.h"
 
 namespace engine {
+
+class SdlRenderContext;
 
 // The game in a resizable portrait window (mouse = finger). Frames run at the
 // world's target frame rate on measured real time; the logical screen is
@@ -36,6 +39,7 @@ class SdlBackend : public Backend {
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderContext> context_;
     bool ownsVideo_ = false;
     bool minimised_ = false;
     uint64_t lastFrameCounter_ = 0;

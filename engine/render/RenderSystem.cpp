@@ -1,7 +1,5 @@
 #include "engine/render/RenderSystem.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
@@ -10,41 +8,26 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Resources.h"
-#include "engine/render/SdlRenderContext.h"
+#include "engine/render/sdl/SdlOffscreenTarget.h"
 
 namespace engine {
 
 RenderSystem::RenderSystem() = default;
 
-RenderSystem::~RenderSystem() {
-    windowContext_.reset();
-    offscreenContext_.reset();
-    if (offscreenRenderer_) SDL_DestroyRenderer(offscreenRenderer_);
-    if (offscreenSurface_) SDL_FreeSurface(offscreenSurface_);
-}
+RenderSystem::~RenderSystem() = default;
 
 void RenderSystem::Render(World&) {
-    if (!windowRenderer_ || !windowContext_) return;
+    if (!windowContext_) return;
     DrawFrame(*windowContext_);
-    SDL_RenderPresent(windowRenderer_);
+    windowContext_->Present();
     ++framesPresented_;
-}
-
-void RenderSystem::SetWindowRenderer(SDL_Renderer* renderer, float pixelScale) {
-    if (renderer && renderer == windowRenderer_ && windowContext_) {
-        windowContext_->pixelScale(pixelScale);  // a resize keeps the uploaded textures
-        return;
-    }
-    windowContext_.reset();
-    windowRenderer_ = renderer;
-    if (renderer) windowContext_ = std::make_unique<SdlRenderContext>(renderer, pixelScale);
 }
 
 void RenderSystem::PreloadWindowTextures() {
     if (!windowContext_) return;
     // One atlas at a time, so only one picture's pixels are in memory at once.
     for (int i = 0; i < Resources::atlasCount(); ++i) {
-        windowContext_->AtlasTexture(i);
+        windowContext_->PreloadAtlas(i);
         Resources::ReleaseAtlasPixels(i);
     }
 }
@@ -95,11 +78,9 @@ void RenderSystem::SortRenderers() {
 }
 
 void RenderSystem::DrawFrame(RenderContext& context) {
-    SDL_Renderer* r = context.renderer();
     const Camera* camera = Camera::main();
     // Letterbox bars stay black; the logical screen gets the camera's background.
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderClear(r);
+    context.Clear(Color::Black());
     Color bg = camera ? camera->backgroundColor : Color::Black();
     bg.a = 1;
     context.FillRect(
@@ -132,39 +113,22 @@ void RenderSystem::DrawOverlays(RenderContext& context) {
 }
 
 bool RenderSystem::EnsureOffscreen() {
-    if (offscreenContext_) return true;
-    offscreenSurface_ = SDL_CreateRGBSurfaceWithFormat(0, Screen::kLogicalWidth, Screen::kLogicalHeight, 32,
-                                                       SDL_PIXELFORMAT_ARGB8888);
-    if (!offscreenSurface_) {
-        Log::Error(std::string("Render: cannot create the offscreen surface: ") + SDL_GetError());
-        return false;
-    }
-    offscreenRenderer_ = SDL_CreateSoftwareRenderer(offscreenSurface_);
-    if (!offscreenRenderer_) {
-        Log::Error(std::string("Render: cannot create the offscreen renderer: ") + SDL_GetError());
-        SDL_FreeSurface(offscreenSurface_);
-        offscreenSurface_ = nullptr;
-        return false;
-    }
-    offscreenContext_ = std::make_unique<SdlRenderContext>(offscreenRenderer_, 1.0f);
+    if (!offscreen_) offscreen_ = SdlOffscreenTarget::Create();
+    return offscreen_ != nullptr;
+}
+
+bool RenderSystem::DrawOffscreen() {
+    if (!EnsureOffscreen()) return false;
+    DrawFrame(offscreen_->context());
     return true;
 }
 
 SDL_Surface* RenderSystem::RenderOffscreen() {
-    if (!EnsureOffscreen()) return nullptr;
-    DrawFrame(*offscreenContext_);
-    SDL_RenderFlush(offscreenRenderer_);
-    return offscreenSurface_;
+    return DrawOffscreen() ? offscreen_->Finish() : nullptr;
 }
 
 bool RenderSystem::Screenshot(const std::string& pngPath) {
-    SDL_Surface* surface = RenderOffscreen();
-    if (!surface) return false;
-    if (IMG_SavePNG(surface, pngPath.c_str()) != 0) {
-        Log::Error("Render: cannot write screenshot '" + pngPath + "': " + IMG_GetError());
-        return false;
-    }
-    return true;
+    return DrawOffscreen() && offscreen_->SavePng(pngPath);
 }
 
 }  // namespace engine

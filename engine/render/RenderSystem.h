@@ -1,6 +1,4 @@
 #pragma once
-#include <SDL.h>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,17 +8,21 @@
 #include "engine/core/Sorting.h"
 #include "engine/core/Subsystem.h"
 
+// Screenshots are SDL pictures; only tests and benchmarks read them.
+struct SDL_Surface;
+
 namespace engine {
 
 class Renderer;
 class RenderContext;
-class SdlRenderContext;
+class SdlOffscreenTarget;
 
 // Draws the world's frame: the main camera's background, every enabled
 // renderer sorted by sorting layer, order and creation, then the overlays (the
 // UI canvas) by their order. It draws into the window renderer when one is set
 // (and presents it), and into an offscreen software surface for screenshots,
-// so a screenshot looks the same with and without a window.
+// so a screenshot looks the same with and without a window. Without a window
+// context nothing is drawn until a screenshot asks.
 class RenderSystem : public Subsystem {
   public:
     using Overlay = std::function<void(RenderContext&)>;
@@ -31,10 +33,11 @@ class RenderSystem : public Subsystem {
     int Order() const override { return 1000; }
     void Render(World& world) override;
 
-    void SetWindowRenderer(SDL_Renderer* renderer, float pixelScale);
-    // Uploads every atlas to the window renderer now, so the pixels can be released.
+    // The context every frame is drawn into and presented; the backend owns it (null: none).
+    void SetWindowContext(RenderContext* context) { windowContext_ = context; }
+    RenderContext* windowContext() const { return windowContext_; }
+    // Uploads every atlas to the window now, so the pixels can be released.
     void PreloadWindowTextures();
-    SDL_Renderer* windowRenderer() const { return windowRenderer_; }
 
     // Lower orders draw first; returns an id for RemoveOverlay.
     int AddOverlay(int order, Overlay fn);
@@ -65,6 +68,8 @@ class RenderSystem : public Subsystem {
     void SortRenderers();
     void DrawOverlays(RenderContext& context);
     bool EnsureOffscreen();
+    // Draws the next frame into the offscreen picture; false when there is none.
+    bool DrawOffscreen();
 
     struct Keyed {
         SortKey key;
@@ -79,11 +84,8 @@ class RenderSystem : public Subsystem {
     int nextOverlayId_ = 1;
     int overlayDepth_ = 0;
 
-    SDL_Renderer* windowRenderer_ = nullptr;
-    std::unique_ptr<SdlRenderContext> windowContext_;
-    SDL_Surface* offscreenSurface_ = nullptr;
-    SDL_Renderer* offscreenRenderer_ = nullptr;
-    std::unique_ptr<SdlRenderContext> offscreenContext_;
+    RenderContext* windowContext_ = nullptr;
+    std::unique_ptr<SdlOffscreenTarget> offscreen_;
     long long framesPresented_ = 0;
 };
 

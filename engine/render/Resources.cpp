@@ -1,9 +1,6 @@
 #include "engine/render/Resources.h"
 
-#include <SDL_image.h>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
+#include <SDL.h>
 
 #include <filesystem>
 #include <fstream>
@@ -13,19 +10,14 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/render/sdl/AtlasSurfaces.h"
 
 namespace engine {
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
 struct ResourceState {
     std::vector<std::string> roots;
     bool rootsSet = false;
-    std::vector<SurfacePtr> atlases;  // null once released; reloaded from atlasFiles on demand
     std::vector<std::filesystem::path> atlasFiles;
     std::map<std::string, Sprite, std::less<>> sprites;
     std::set<std::string, std::less<>> warnedMissing;
@@ -56,20 +48,6 @@ const Sprite& InvalidSprite() {
     return invalid;
 }
 
-// Atlases are kept in one pixel format so every renderer uploads them the same way.
-SurfacePtr LoadAtlasImage(const std::filesystem::path& file) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (!loaded) {
-        Log::Error("Resources: cannot load atlas image '" + file.string() + "': " + IMG_GetError());
-        return nullptr;
-    }
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    if (!converted)
-        Log::Error("Resources: cannot convert atlas image '" + file.string() + "': " + SDL_GetError());
-    return SurfacePtr(converted);
-}
-
 Sprite ParseSprite(const nlohmann::json& j, int atlas) {
     Sprite s;
     s.name = j.at("name").get<std::string>();
@@ -89,17 +67,17 @@ Sprite ParseSprite(const nlohmann::json& j, int atlas) {
 bool ParseIndex(const std::filesystem::path& dir, const nlohmann::json& index, ResourceState& st) {
     const auto& atlases = index.at("atlases");
     for (const auto& a : atlases) {
-        int atlasIndex = static_cast<int>(st.atlases.size());
+        int atlasIndex = static_cast<int>(st.atlasFiles.size());
         std::filesystem::path file = dir / a.at("image").get<std::string>();
         // With its size in the index, an atlas's pixels wait until something draws from it,
         // so start-up never holds every picture in memory at once.
-        SurfacePtr surface;
         int width = a.value("width", 0), height = a.value("height", 0);
         if (width <= 0 || height <= 0) {
-            surface = LoadAtlasImage(file);
+            SDL_Surface* surface = AtlasSurfaces::Load(file.string());
             if (!surface) return false;
             width = surface->w;
             height = surface->h;
+            AtlasSurfaces::Adopt(atlasIndex, surface);
         } else if (!std::filesystem::exists(file)) {
             Log::Error("Resources: atlas image '" + file.string() + "' is missing");
             return false;
@@ -113,7 +91,6 @@ bool ParseIndex(const std::filesystem::path& dir, const nlohmann::json& index, R
             std::string name = s.name;
             st.sprites.insert_or_assign(std::move(name), std::move(s));
         }
-        st.atlases.push_back(std::move(surface));
         st.atlasFiles.push_back(file);
     }
     return true;
@@ -143,7 +120,7 @@ bool Resources::LoadAtlases(const std::string& artDir) {
         return false;
     }
     Log::Info("Resources: " + std::to_string(st.sprites.size()) + " sprites in " +
-              std::to_string(st.atlases.size()) + " atlases from '" + artDir + "'");
+              std::to_string(st.atlasFiles.size()) + " atlases from '" + artDir + "'");
     return true;
 }
 
@@ -203,29 +180,21 @@ std::vector<const Sprite*> Resources::LoadAll(std::string_view path) {
 }
 
 int Resources::atlasCount() {
-    return static_cast<int>(State().atlases.size());
+    return static_cast<int>(State().atlasFiles.size());
 }
 
-SDL_Surface* Resources::AtlasSurface(int atlas) {
-    ResourceState& st = State();
-    if (atlas < 0 || atlas >= static_cast<int>(st.atlases.size())) return nullptr;
-    if (!st.atlases[atlas] && atlas < static_cast<int>(st.atlasFiles.size()))
-        st.atlases[atlas] = LoadAtlasImage(st.atlasFiles[atlas]);
-    return st.atlases[atlas].get();
+std::string Resources::AtlasFile(int atlas) {
+    const auto& files = State().atlasFiles;
+    return atlas >= 0 && atlas < static_cast<int>(files.size()) ? files[atlas].string() : std::string();
 }
 
 void Resources::ReleaseAtlasPixels(int atlas) {
-    auto& atlases = State().atlases;
-    for (int i = 0; i < static_cast<int>(atlases.size()); ++i)
-        if (atlas < 0 || atlas == i) atlases[i].reset();
-#ifdef __GLIBC__
-    malloc_trim(0);  // the atlases are large; hand their pages back to the system
-#endif
+    AtlasSurfaces::Release(atlas);
 }
 
 void Resources::Clear() {
     ResourceState& st = State();
-    st.atlases.clear();
+    AtlasSurfaces::Clear();
     st.atlasFiles.clear();
     st.sprites.clear();
     st.warnedMissing.clear();

@@ -1,6 +1,4 @@
 #pragma once
-#include <SDL.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +29,8 @@ class Resources {
     static std::vector<const Sprite*> LoadAll(std::string_view path);
 
     static int atlasCount();
-    // The atlas pixels, read again from disk if they were released.
-    static SDL_Surface* AtlasSurface(int atlas);
+    // The image file of an atlas, empty when there is no such atlas.
+    static std::string AtlasFile(int atlas);
     // Frees the atlas pixels once every renderer that draws has its textures
     // (the window keeps them on the graphics side); sprites stay valid.
     static void ReleaseAtlasPixels(int atlas = -1);  // -1: all of them

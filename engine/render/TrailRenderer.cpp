@@ -9,18 +9,6 @@
 #include "engine/render/RenderContext.h"
 
 namespace engine {
-namespace {
-
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f);
-}
-
-SDL_Color ToSdl(Color c) {
-    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
-}
-
-}  // namespace
-
 void TrailRenderer::Clear() {
     points_.clear();
 }
@@ -70,7 +58,7 @@ void TrailRenderer::Draw(RenderContext& context, const Camera& camera) {
         Vec2 normal = len > 1e-6f ? Vec2(-dir.y / len, dir.x / len) : Vec2(0, 1);
         float along = static_cast<float>(i) / static_cast<float>(n - 1);  // 0 tail .. 1 head
         float halfWidth = Lerp(tailWidth, width, along) * 0.5f * ppu;
-        SDL_Color c = ToSdl(Lerp(endColor, startColor, along));
+        Rgba8 c = ToRgba8(Lerp(endColor, startColor, along));
         Vec2 s = camera.WorldToScreenPoint(line_[i]);
         // Screen y runs down, so the world normal's y flips.
         Vec2 off{normal.x * halfWidth, -normal.y * halfWidth};

@@ -2,9 +2,8 @@
 #include <deque>
 #include <vector>
 
-#include <SDL.h>
-
 #include "engine/core/Math.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/ColorTweenable.h"
 
@@ -46,7 +45,7 @@ class TrailRenderer : public Renderer, public ColorTweenable {
 
     std::deque<Point> points_;
     std::vector<Vec3> line_;
-    std::vector<SDL_Vertex> vertices_;
+    std::vector<Vertex> vertices_;
     std::vector<int> indices_;
 };
 

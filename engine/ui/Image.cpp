@@ -1,7 +1,5 @@
 #include "engine/ui/Image.h"
 
-#include <SDL.h>
-
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -21,11 +19,6 @@ RectF FitAspect(const RectF& r, float aspect) {
     }
     float h = r.w / aspect;
     return {r.x, r.y + (r.h - h) * 0.5f, r.w, h};
-}
-
-SDL_Color ToSdl(Color c) {
-    auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.0f + 0.5f); };
-    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
 }  // namespace
@@ -125,26 +118,22 @@ void Image::DrawRadialFill(RenderContext& ctx, Color tint) {
     std::vector<Vec2> outline = RadialFill::Outline(r, fillAmount_, fillOrigin, fillClockwise);
     if (outline.size() < 3) return;
 
-    SDL_Texture* atlas = s.valid() ? ctx.AtlasTexture(s.atlas) : nullptr;
-    int atlasW = 1, atlasH = 1;
-    if (atlas) SDL_QueryTexture(atlas, nullptr, nullptr, &atlasW, &atlasH);
-    // Texture coordinates are fractions of the uploaded texture, which may be a smaller copy of the atlas.
-    const float k = atlas ? ctx.AtlasScale(s.atlas) : 1.0f;
-    SDL_Color colour = ToSdl(tint);
+    const Rgba8 colour = ToRgba8(tint);
     const UiMatrix& m = rt->localToScreen();
     auto vertex = [&](Vec2 local) {
         Vec2 p = m.Apply(local);
         float u = (local.x - r.x) / r.w, v = 1 - (local.y - r.y) / r.h;
-        return SDL_Vertex{{p.x, p.y}, colour, {(s.x + u * s.w) * k / atlasW, (s.y + v * s.h) * k / atlasH}};
+        return Vertex{{p.x, p.y}, colour, {s.x + u * s.w, s.y + v * s.h}};
     };
-    std::vector<SDL_Vertex> vertices;
+    std::vector<Vertex> vertices;
     vertices.reserve((outline.size() - 2) * 3);
     for (size_t i = 1; i + 1 < outline.size(); ++i) {
         vertices.push_back(vertex(outline[0]));
         vertices.push_back(vertex(outline[i]));
         vertices.push_back(vertex(outline[i + 1]));
     }
-    ctx.DrawGeometry(atlas ? &s : nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    ctx.DrawGeometry(s.valid() ? &s : nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                     0);
 }
 
 }  // namespace engine

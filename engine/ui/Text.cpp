@@ -6,10 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/localisation/Localization.h"
-#include "engine/ui/FontLibrary.h"
+#include "engine/render/sdl/FontLibrary.h"
+#include "engine/render/sdl/TextFit.h"
+#include "engine/render/sdl/TextRasterizer.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextFit.h"
-#include "engine/ui/TextRasterizer.h"
 
 namespace engine {
 namespace {
@@ -39,16 +39,14 @@ Text::~Text() {
     for (CachedTexture& entry : cache_) Release(entry);
 }
 
+// A context that is gone took its textures with it.
 void Text::Release(CachedTexture& entry) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-    if (entry.outline) SDL_DestroyTexture(entry.outline);
-    entry.texture = nullptr;
-    entry.outline = nullptr;
-}
-
-void Text::ForgetRenderer(SDL_Renderer* renderer) {
-    for (Text* label : AllLabels())
-        std::erase_if(label->cache_, [renderer](const CachedTexture& e) { return e.renderer == renderer; });
+    if (RenderContext* ctx = RenderContext::Live(entry.context)) {
+        ctx->DestroyTexture(entry.texture);
+        ctx->DestroyTexture(entry.outline);
+    }
+    entry.texture = kNoTexture;
+    entry.outline = kNoTexture;
 }
 
 std::string Text::shownText() const {
@@ -57,7 +55,7 @@ std::string Text::shownText() const {
 
 void Text::Draw(RenderContext& ctx, float groupAlpha) {
     RectTransform* rt = rectTransform();
-    if (!rt || text.empty() || !ctx.renderer()) return;
+    if (!rt || text.empty() || !ctx.producesPixels()) return;
     std::string shown = shownText();
     Color tint = DrawColor(groupAlpha);
     if (tint.a <= 0) return;
@@ -89,19 +87,20 @@ Text::CachedTexture* Text::TextureFor(RenderContext& ctx, const std::string& sho
         key += '\x1f' + std::to_string(minSize) + '\x1f' + std::to_string(std::lround(box.x * pixelScale)) +
                'x' + std::to_string(std::lround(box.y * pixelScale));
 
+    std::erase_if(cache_, [](const CachedTexture& e) { return !RenderContext::Live(e.context); });
     auto it = std::find_if(cache_.begin(), cache_.end(),
-                           [&](const CachedTexture& e) { return e.renderer == ctx.renderer(); });
-    if (it == cache_.end()) it = cache_.insert(cache_.end(), CachedTexture{ctx.renderer()});
+                           [&](const CachedTexture& e) { return e.context == ctx.serial(); });
+    if (it == cache_.end()) it = cache_.insert(cache_.end(), CachedTexture{ctx.serial()});
     if (it->key != key) {
         Release(*it);
         it->key = key;
-        Rasterise(*it, shown, font, pixelSize, pixelScale, wrapPx, box);
+        Rasterise(ctx, *it, shown, font, pixelSize, pixelScale, wrapPx, box);
     }
     return &*it;
 }
 
-bool Text::Rasterise(CachedTexture& entry, const std::string& shown, const std::string& font, int pixelSize,
-                     float pixelScale, int wrapPx, Vec2 box) {
+bool Text::Rasterise(RenderContext& ctx, CachedTexture& entry, const std::string& shown,
+                     const std::string& font, int pixelSize, float pixelScale, int wrapPx, Vec2 box) {
     TextFit::Request request;
     request.font = font;
     request.syntheticBold = bold && font == FontLibrary::kCjk;
@@ -115,33 +114,27 @@ bool Text::Rasterise(CachedTexture& entry, const std::string& shown, const std::
         bestFit ? TextFit::Fit(shown, request) : TextFit::AtSize(shown, request, pixelSize, true);
     if (!fit.font) return false;
     auto align = static_cast<TextRasterizer::Align>(Column(alignment));
-    SDL_Surface* surface = TextRasterizer::Render(fit.font, fit.lines, align, lineSpacing);
-    if (!surface) return false;
-    entry.texture = SDL_CreateTextureFromSurface(entry.renderer, surface);
-    entry.logicalSize = {surface->w / pixelScale * fit.squeeze, surface->h / pixelScale};
+    PixelImage block =
+        TextRasterizer::TakePixels(TextRasterizer::Render(fit.font, fit.lines, align, lineSpacing));
+    if (block.empty()) return false;
+    entry.texture = ctx.CreateTexture(block);
+    entry.logicalSize = {block.width / pixelScale * fit.squeeze, block.height / pixelScale};
     lastLayout_ = {fit.pixelSize, static_cast<int>(fit.lines.size()), fit.squeeze, fit.wordsBroken,
                    entry.logicalSize};
-    SDL_FreeSurface(surface);
-    if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
     entry.squeeze = fit.squeeze;
-    if (effect == Effect::Outline) RasteriseOutline(entry, request, fit, pixelScale);
-    return entry.texture != nullptr;
-}
-
-// The outline is drawn from the font's own glyph outlines, so it is as wide round the thin
-// strokes of Chinese and Japanese characters as round the heavy Latin ones.
-void Text::RasteriseOutline(CachedTexture& entry, const TextFit::Request& request, const TextFit::Result& fit,
-                            float pixelScale) {
-    const int outlinePx = OutlinePixels(pixelScale);
-    TTF_Font* outlined = FontLibrary::Get(request.font, fit.pixelSize, request.syntheticBold, outlinePx);
-    auto align = static_cast<TextRasterizer::Align>(Column(alignment));
-    SDL_Surface* surface =
-        TextRasterizer::RenderOutline(fit.font, outlined, outlinePx, fit.lines, align, lineSpacing);
-    if (!surface) return;
-    entry.outline = SDL_CreateTextureFromSurface(entry.renderer, surface);
-    entry.outlineMargin = static_cast<float>(outlinePx) / pixelScale;
-    SDL_FreeSurface(surface);
-    if (entry.outline) SDL_SetTextureBlendMode(entry.outline, SDL_BLENDMODE_BLEND);
+    if (effect == Effect::Outline) {
+        // The outline is drawn from the font's own glyph outlines, so it is as wide round the thin
+        // strokes of Chinese and Japanese characters as round the heavy Latin ones.
+        const int outlinePx = OutlinePixels(pixelScale);
+        TTF_Font* outlined = FontLibrary::Get(request.font, fit.pixelSize, request.syntheticBold, outlinePx);
+        PixelImage outline = TextRasterizer::TakePixels(
+            TextRasterizer::RenderOutline(fit.font, outlined, outlinePx, fit.lines, align, lineSpacing));
+        if (!outline.empty()) {
+            entry.outline = ctx.CreateTexture(outline);
+            entry.outlineMargin = static_cast<float>(outlinePx) / pixelScale;
+        }
+    }
+    return entry.texture != kNoTexture;
 }
 
 int Text::OutlinePixels(float pixelScale) const {
@@ -168,7 +161,7 @@ void Text::DrawOutline(RenderContext& ctx, const CachedTexture& entry, RectF blo
     DrawCopy(ctx, entry.outline, around, {}, shade);
 }
 
-void Text::DrawCopy(RenderContext& ctx, SDL_Texture* texture, RectF block, Vec2 offset, Color tint) {
+void Text::DrawCopy(RenderContext& ctx, TextureId texture, RectF block, Vec2 offset, Color tint) {
     block.x += offset.x;
     block.y += offset.y;
     UiMatrix::Placed placed = rectTransform()->localToScreen().Place(block);

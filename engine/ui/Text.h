@@ -1,20 +1,18 @@
 #pragma once
-#include <SDL.h>
-
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextFit.h"
 
 namespace engine {
 
-// A text label drawn with SDL2_ttf inside its RectTransform.
+// A text label inside its RectTransform.
 //
 // The text is rasterised white at fontSize x the renderer's pixel scale (crisp
 // on high-DPI screens) and tinted when drawn, so colour tweens and shadows reuse
 // one texture; an outline is a second one made of the font's glyph outlines.
-// The textures are kept per renderer and rebuilt only when the text, size,
+// The textures are kept per render context and rebuilt only when the text, size,
 // style, font, effect width or rect changes.
 class Text : public Graphic {
   public:
@@ -41,7 +39,7 @@ class Text : public Graphic {
     bool wrap = true;  // break lines to the rect's width; off lets them run over
     float lineSpacing = 1;
     // Fits the text to the rect: keeps words whole, shrinks the font to no less than
-    // TextFit::kSmallestShare of fontSize, then narrows the glyphs a little before shrinking
+    // a share of fontSize, then narrows the glyphs a little before shrinking
     // further (never below minSize). See TextFit.
     bool bestFit = false;
     int minSize = 10;
@@ -71,31 +69,25 @@ class Text : public Graphic {
     };
     const Layout& lastLayout() const { return lastLayout_; }
 
-    // Call before an SDL renderer is destroyed: its textures go with it, and the
-    // labels must not touch them afterwards.
-    static void ForgetRenderer(SDL_Renderer* renderer);
-
   private:
     struct CachedTexture {
-        SDL_Renderer* renderer = nullptr;
+        uint64_t context = 0;  // RenderContext::serial() of the context that made the textures
         std::string key;
-        SDL_Texture* texture = nullptr;
+        TextureId texture = kNoTexture;
         Vec2 logicalSize{};
         // With the outline effect: the glyphs' outline, `outlineMargin` logical pixels larger on
         // every side than `texture`.
-        SDL_Texture* outline = nullptr;
+        TextureId outline = kNoTexture;
         float outlineMargin = 0;
         float squeeze = 1;
     };
 
     CachedTexture* TextureFor(RenderContext& ctx, const std::string& shown, float wrapWidth, Vec2 box);
-    bool Rasterise(CachedTexture& entry, const std::string& shown, const std::string& font, int pixelSize,
-                   float pixelScale, int wrapPx, Vec2 box);
+    bool Rasterise(RenderContext& ctx, CachedTexture& entry, const std::string& shown,
+                   const std::string& font, int pixelSize, float pixelScale, int wrapPx, Vec2 box);
     RectF BlockRect(Vec2 blockSize) const;
-    void DrawCopy(RenderContext& ctx, SDL_Texture* texture, RectF block, Vec2 offset, Color tint);
+    void DrawCopy(RenderContext& ctx, TextureId texture, RectF block, Vec2 offset, Color tint);
     void DrawOutline(RenderContext& ctx, const CachedTexture& entry, RectF block, Color shade);
-    void RasteriseOutline(CachedTexture& entry, const TextFit::Request& request, const TextFit::Result& fit,
-                          float pixelScale);
     int OutlinePixels(float pixelScale) const;
     static void Release(CachedTexture& entry);
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextMetrics.h"
 
 void TrailingCaption::Start() {
     if (caption) caption->pivot.x = 0;
@@ -13,15 +13,10 @@ void TrailingCaption::Start() {
 
 float TrailingCaption::LeadWidth() const {
     if (!lead) return -1;
-    const std::string shown = lead->shownText();
-    if (shown.empty()) return 0;
-    const std::string font =
-        lead->fontPath.empty() ? engine::FontLibrary::DefaultFontFor(shown, lead->bold) : lead->fontPath;
-    TTF_Font* ttf = engine::FontLibrary::Get(font, lead->fontSize);
-    int w = 0, h = 0;
-    if (!ttf || TTF_SizeUTF8(ttf, shown.c_str(), &w, &h) != 0) return -1;
+    const float w = engine::TextMetrics::LineWidth(*lead);
+    if (w < 0) return -1;
     auto* rect = lead->gameObject()->GetComponent<engine::RectTransform>();
-    return rect ? std::min(static_cast<float>(w), rect->sizeDelta.x) : static_cast<float>(w);
+    return rect ? std::min(w, rect->sizeDelta.x) : w;
 }
 
 void TrailingCaption::LateUpdate() {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/TinyAtlas.h"
+#include "engine/render/sdl/AtlasSurfaces.h"
 
 using namespace engine;
 using testing_support::TinyAtlas;
@@ -38,7 +39,7 @@ TEST_F(ResourcesTest, LoadsSpritesWithTheirPlaceInTheAtlas) {
     EXPECT_FLOAT_EQ(blue.border[3], 5);
     EXPECT_EQ(blue.worldSize(), Vec2(1, 1));
     ASSERT_EQ(Resources::atlasCount(), 1);
-    EXPECT_EQ(Resources::AtlasSurface(0)->w, 80);
+    EXPECT_EQ(AtlasSurfaces::Get(0)->w, 80);
 }
 
 TEST_F(ResourcesTest, MissingSpriteIsInvalidAndWarnsOnce) {

@@ -1,10 +1,12 @@
 #pragma once
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/render/RenderContext.h"
+#include "engine/render/sdl/SdlRenderContext.h"
 
 // Records every draw call; with `withRenderer` it also owns a 540x960 software
 // renderer (no window needed), so text and radial fills can really be drawn.
@@ -22,17 +24,24 @@ class FakeRenderContext : public engine::RenderContext {
         if (!withRenderer) return;
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
+        sdl_ = std::make_unique<engine::SdlRenderContext>(renderer_, pixelScale);
+        sdl_->Clear(engine::Color::Black());
     }
     ~FakeRenderContext() override {
+        sdl_.reset();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
     }
 
-    SDL_Renderer* renderer() const override { return renderer_; }
     float pixelScale() const override { return pixelScale_; }
-    SDL_Texture* AtlasTexture(int) override { return nullptr; }
+    bool producesPixels() const override { return sdl_ != nullptr; }
+    engine::TextureId CreateTexture(const engine::PixelImage& image) override {
+        return sdl_ ? sdl_->CreateTexture(image) : engine::kNoTexture;
+    }
+    void DestroyTexture(engine::TextureId texture) override {
+        if (sdl_) sdl_->DestroyTexture(texture);
+    }
+    void Clear(engine::Color) override {}
     void DrawSprite(const engine::Sprite&, const engine::RectF& dst, float angle, engine::Vec2,
                     engine::Color tint, bool, bool) override {
         calls.push_back({"sprite", dst, {}, angle, tint});
@@ -48,16 +57,17 @@ class FakeRenderContext : public engine::RenderContext {
     void FillRect(const engine::RectF& dst, engine::Color tint) override {
         calls.push_back({"fill", dst, {}, 0, tint});
     }
-    void DrawTexture(SDL_Texture*, const engine::RectF& dst, engine::Color tint, float angle,
+    void DrawTexture(engine::TextureId, const engine::RectF& dst, engine::Color tint, float angle,
                      engine::Vec2) override {
         calls.push_back({"texture", dst, {}, angle, tint});
     }
 
-    void DrawGeometry(const engine::Sprite*, const SDL_Vertex* vertices, int count, const int* indices,
+    // Untextured: the software target shows where the triangles fall, not the atlas.
+    void DrawGeometry(const engine::Sprite*, const engine::Vertex* vertices, int count, const int* indices,
                       int indexCount) override {
         calls.push_back({"geometry", {}, {}, 0, {}});
         triangles += count / 3;
-        if (renderer_) SDL_RenderGeometry(renderer_, nullptr, vertices, count, indices, indexCount);
+        if (sdl_) sdl_->DrawGeometry(nullptr, vertices, count, indices, indexCount);
     }
 
     // Alpha-free colour of one pixel of the software target.
@@ -74,4 +84,5 @@ class FakeRenderContext : public engine::RenderContext {
     float pixelScale_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::SdlRenderContext> sdl_;
 };

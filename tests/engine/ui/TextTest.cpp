@@ -4,10 +4,10 @@
 #include "UiTestScene.h"
 #include "engine/core/Log.h"
 #include "engine/localisation/Localization.h"
-#include "engine/ui/FontLibrary.h"
+#include "engine/render/sdl/FontLibrary.h"
+#include "engine/render/sdl/TextFit.h"
+#include "engine/render/sdl/TextRasterizer.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextFit.h"
-#include "engine/ui/TextRasterizer.h"
 #include "tests/support/CaseNames.h"
 
 using namespace engine;

@@ -3,13 +3,15 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 
 #include "engine/localisation/Localization.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/sdl/SdlRenderContext.h"
+#include "engine/render/sdl/TextFit.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextFit.h"
 #include "game/economy/LevelPopupController.h"
 #include "game/economy/UnlockPopupController.h"
 #include "game/rewards/IdleEarningsPopupController.h"
@@ -42,11 +44,12 @@ class DoubleScaleWindow {
     explicit DoubleScaleWindow(engine::World& world) : world_(world) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
-        world_.Get<engine::RenderSystem>().SetWindowRenderer(renderer_, 2);
+        context_ = std::make_unique<engine::SdlRenderContext>(renderer_, 2);
+        world_.Get<engine::RenderSystem>().SetWindowContext(context_.get());
     }
     ~DoubleScaleWindow() {
-        world_.Get<engine::RenderSystem>().SetWindowRenderer(nullptr, 1);
-        engine::Text::ForgetRenderer(renderer_);
+        world_.Get<engine::RenderSystem>().SetWindowContext(nullptr);
+        context_.reset();
         SDL_DestroyRenderer(renderer_);
         SDL_FreeSurface(surface_);
     }
@@ -56,6 +59,7 @@ class DoubleScaleWindow {
     engine::World& world_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<engine::SdlRenderContext> context_;
 };
 
 // Draws the frame, then checks every label that was drawn in it (at least `minimum` of them).

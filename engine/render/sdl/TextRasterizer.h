@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/RenderTypes.h"
+
 namespace engine {
 
 // Turns text into a white, alpha-blended surface (labels tint it when drawing,
@@ -28,6 +30,9 @@ class TextRasterizer {
     // outline of `outlinePx`; the picture is that much larger on every side.
     static SDL_Surface* RenderOutline(TTF_Font* font, TTF_Font* outlined, int outlinePx,
                                       const std::vector<std::string>& lines, Align align, float lineSpacing);
+
+    // The surface's pixels for a render context to upload; frees the surface.
+    static PixelImage TakePixels(SDL_Surface* surface);
 
     static int rasterizations();
 };

@@ -1,8 +1,9 @@
-#include "engine/ui/TextRasterizer.h"
+#include "engine/render/sdl/TextRasterizer.h"
 
 #include <algorithm>
+#include <cstring>
 
-#include "engine/ui/FontLibrary.h"
+#include "engine/render/sdl/FontLibrary.h"
 
 namespace engine {
 namespace {
@@ -155,6 +156,22 @@ SDL_Surface* TextRasterizer::RenderOutline(TTF_Font* font, TTF_Font* outlined, i
                                            float lineSpacing) {
     if (!outlined) return nullptr;
     return ComposeBlock(font, outlined, outlinePx, lines, align, lineSpacing);
+}
+
+PixelImage TextRasterizer::TakePixels(SDL_Surface* surface) {
+    PixelImage image;
+    if (!surface) return image;
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        image.width = surface->w;
+        image.height = surface->h;
+        image.argb.resize(static_cast<size_t>(image.width) * image.height);
+        const auto* bytes = static_cast<const uint8_t*>(surface->pixels);
+        for (int y = 0; y < image.height; ++y)
+            std::memcpy(&image.argb[static_cast<size_t>(y) * image.width], bytes + y * surface->pitch,
+                        static_cast<size_t>(image.width) * 4);
+    }
+    SDL_FreeSurface(surface);
+    return image;
 }
 
 int TextRasterizer::rasterizations() {

@@ -1,17 +1,20 @@
-#include "engine/render/SdlRenderContext.h"
+#include "engine/render/sdl/SdlRenderContext.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Resources.h"
+#include "engine/render/sdl/AtlasSurfaces.h"
 
 namespace engine {
 namespace {
 
-Uint8 ToByte(float v) {
-    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
-}
+// The seam's vertices are laid out as SDL's, so untextured geometry goes to SDL as it is.
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex));
+static_assert(offsetof(Vertex, color) == offsetof(SDL_Vertex, color));
+static_assert(offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 SDL_FRect ToSdl(const RectF& r) {
     return {r.x, r.y, r.w, r.h};
@@ -34,6 +37,8 @@ SdlRenderContext::SdlRenderContext(SDL_Renderer* renderer, float pixelScale)
 
 SdlRenderContext::~SdlRenderContext() {
     ReleaseTextures();
+    for (SDL_Texture* t : made_)
+        if (t) SDL_DestroyTexture(t);
 }
 
 void SdlRenderContext::ReleaseTextures() {
@@ -50,19 +55,21 @@ void SdlRenderContext::pixelScale(float value) {
 }
 
 float SdlRenderContext::AtlasScale(int atlas) const {
-    return atlas >= 0 && atlas < static_cast<int>(textureScales_.size()) ? textureScales_[atlas] : UploadScale();
+    return atlas >= 0 && atlas < static_cast<int>(textureScales_.size()) ? textureScales_[atlas]
+                                                                         : UploadScale();
 }
 
 SDL_Texture* SdlRenderContext::Upload(SDL_Surface* surface, float scale) {
     if (!surface) return nullptr;
     if (scale == 1.0f) return SDL_CreateTextureFromSurface(renderer_, surface);
     // Halving with a linear filter averages each 2x2 block: a clean smaller picture, a quarter of the memory.
-    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, surface->w / 2), std::max(1, surface->h / 2), 32,
-                                                       surface->format->format);
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(1, surface->w / 2), std::max(1, surface->h / 2), 32, surface->format->format);
     if (!half) return nullptr;
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     SDL_Texture* t = nullptr;
-    if (SDL_SoftStretchLinear(surface, nullptr, half, nullptr) == 0) t = SDL_CreateTextureFromSurface(renderer_, half);
+    if (SDL_SoftStretchLinear(surface, nullptr, half, nullptr) == 0)
+        t = SDL_CreateTextureFromSurface(renderer_, half);
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(half);
     return t;
@@ -80,7 +87,7 @@ SDL_Texture* SdlRenderContext::AtlasTexture(int atlas) {
     }
     if (!textures_[atlas]) {
         float scale = UploadScale();
-        SDL_Texture* t = Upload(Resources::AtlasSurface(atlas), scale);
+        SDL_Texture* t = Upload(AtlasSurfaces::Get(atlas), scale);
         textureScales_[atlas] = scale;
         if (!t) {
             Log::Error(std::string("Render: cannot upload atlas texture: ") + SDL_GetError());
@@ -168,7 +175,8 @@ void SdlRenderContext::DrawSpritePart(const Sprite& sprite, const RectF& srcFrac
     float fx = std::clamp(srcFraction.x, 0.0f, 1.0f), fy = std::clamp(srcFraction.y, 0.0f, 1.0f);
     float fw = std::clamp(srcFraction.w, 0.0f, 1.0f - fx), fh = std::clamp(srcFraction.h, 0.0f, 1.0f - fy);
     float k = AtlasScale(sprite.atlas);
-    SDL_FRect src{(sprite.x + fx * sprite.w) * k, (sprite.y + fy * sprite.h) * k, fw * sprite.w * k, fh * sprite.h * k};
+    SDL_FRect src{(sprite.x + fx * sprite.w) * k, (sprite.y + fy * sprite.h) * k, fw * sprite.w * k,
+                  fh * sprite.h * k};
     if (src.w <= 0 || src.h <= 0) return;
     SDL_FRect d = ToSdl(dst);
     // Fractional source rectangles keep partly filled bars smooth.
@@ -184,15 +192,15 @@ void SdlRenderContext::FillRect(const RectF& dst, Color color) {
     SDL_RenderFillRectF(renderer_, &d);
 }
 
-void SdlRenderContext::DrawTexture(SDL_Texture* texture, const RectF& dst, Color tint, float angleDeg,
-                                   Vec2 pivot) {
+void SdlRenderContext::DrawTexture(TextureId id, const RectF& dst, Color tint, float angleDeg, Vec2 pivot) {
+    SDL_Texture* texture = Made(id);
     if (!texture || dst.w <= 0 || dst.h <= 0 || !ApplyTint(texture, tint)) return;
     SDL_FRect d = ToSdl(dst);
     SDL_FPoint centre{pivot.x * dst.w, pivot.y * dst.h};
     SDL_RenderCopyExF(renderer_, texture, nullptr, &d, -angleDeg, &centre, SDL_FLIP_NONE);
 }
 
-void SdlRenderContext::DrawGeometry(const Sprite* sprite, const SDL_Vertex* vertices, int vertexCount,
+void SdlRenderContext::DrawGeometry(const Sprite* sprite, const Vertex* vertices, int vertexCount,
                                     const int* indices, int indexCount) {
     if (!vertices || vertexCount <= 0) return;
     SDL_Texture* texture = nullptr;
@@ -203,7 +211,55 @@ void SdlRenderContext::DrawGeometry(const Sprite* sprite, const SDL_Vertex* vert
             SDL_SetTextureAlphaMod(texture, 255);
         }
     }
-    SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
+    const SDL_Vertex* sdlVertices =
+        texture ? ToTextureSpace(vertices, vertexCount, texture, AtlasScale(sprite->atlas))
+                : reinterpret_cast<const SDL_Vertex*>(vertices);
+    SDL_RenderGeometry(renderer_, texture, sdlVertices, vertexCount, indices, indexCount);
+}
+
+const SDL_Vertex* SdlRenderContext::ToTextureSpace(const Vertex* vertices, int count, SDL_Texture* texture,
+                                                   float scale) {
+    int w = 1, h = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    scratch_.resize(count);
+    for (int i = 0; i < count; ++i) {
+        const Vertex& v = vertices[i];
+        scratch_[i] = {{v.position.x, v.position.y},
+                       {v.color.r, v.color.g, v.color.b, v.color.a},
+                       {v.uv.x * scale / w, v.uv.y * scale / h}};
+    }
+    return scratch_.data();
+}
+
+TextureId SdlRenderContext::CreateTexture(const PixelImage& image) {
+    if (image.empty() || image.argb.size() < static_cast<size_t>(image.width) * image.height)
+        return kNoTexture;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(image.argb.data()), image.width,
+                                           image.height, 32, image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return kNoTexture;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) {
+        Log::Error(std::string("Render: cannot make a texture: ") + SDL_GetError());
+        return kNoTexture;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    auto slot = std::find(made_.begin(), made_.end(), nullptr);
+    if (slot == made_.end()) slot = made_.insert(made_.end(), nullptr);
+    *slot = texture;
+    return static_cast<TextureId>(slot - made_.begin()) + 1;
+}
+
+SDL_Texture* SdlRenderContext::Made(TextureId id) const {
+    return id != kNoTexture && id <= made_.size() ? made_[id - 1] : nullptr;
+}
+
+void SdlRenderContext::DestroyTexture(TextureId id) {
+    if (SDL_Texture* texture = Made(id)) {
+        SDL_DestroyTexture(texture);
+        made_[id - 1] = nullptr;
+    }
 }
 
 void SdlRenderContext::Clear(Color color) {

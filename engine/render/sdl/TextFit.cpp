@@ -1,10 +1,10 @@
-#include "engine/ui/TextFit.h"
+#include "engine/render/sdl/TextFit.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/ui/FontLibrary.h"
-#include "engine/ui/TextRasterizer.h"
+#include "engine/render/sdl/FontLibrary.h"
+#include "engine/render/sdl/TextRasterizer.h"
 
 namespace engine {
 namespace {

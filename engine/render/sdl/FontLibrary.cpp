@@ -1,4 +1,4 @@
-#include "engine/ui/FontLibrary.h"
+#include "engine/render/sdl/FontLibrary.h"
 
 #include <map>
 #include <set>

@@ -1,0 +1,69 @@
+#include "engine/render/sdl/AtlasSurfaces.h"
+
+#include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/render/Resources.h"
+
+namespace engine {
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+std::vector<SurfacePtr>& Surfaces() {
+    static std::vector<SurfacePtr> surfaces;  // null once released; reloaded from the atlas file on demand
+    return surfaces;
+}
+
+}  // namespace
+
+// Atlases are kept in one pixel format so every renderer uploads them the same way.
+SDL_Surface* AtlasSurfaces::Load(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) {
+        Log::Error("Resources: cannot load atlas image '" + file + "': " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!converted) Log::Error("Resources: cannot convert atlas image '" + file + "': " + SDL_GetError());
+    return converted;
+}
+
+SDL_Surface* AtlasSurfaces::Get(int atlas) {
+    if (atlas < 0 || atlas >= Resources::atlasCount()) return nullptr;
+    auto& surfaces = Surfaces();
+    if (static_cast<int>(surfaces.size()) <= atlas) surfaces.resize(atlas + 1);
+    if (!surfaces[atlas]) surfaces[atlas].reset(Load(Resources::AtlasFile(atlas)));
+    return surfaces[atlas].get();
+}
+
+void AtlasSurfaces::Adopt(int atlas, SDL_Surface* surface) {
+    auto& surfaces = Surfaces();
+    if (static_cast<int>(surfaces.size()) <= atlas) surfaces.resize(atlas + 1);
+    surfaces[atlas].reset(surface);
+}
+
+void AtlasSurfaces::Release(int atlas) {
+    auto& surfaces = Surfaces();
+    for (int i = 0; i < static_cast<int>(surfaces.size()); ++i)
+        if (atlas < 0 || atlas == i) surfaces[i].reset();
+#ifdef __GLIBC__
+    malloc_trim(0);  // the atlases are large; hand their pages back to the system
+#endif
+}
+
+void AtlasSurfaces::Clear() {
+    Surfaces().clear();
+}
+
+}  // namespace engine
