@@ -2,4 +2,6 @@
 
 #include "engine/platform/NativeMessages.h"
 
-void AppServices::PreUpdate(engine::World&) { engine::NativeMessages::Deliver(); }
+void AppServices::PreUpdate(engine::World&) {
+    engine::NativeMessages::Deliver();
+}

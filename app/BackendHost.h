@@ -7,7 +7,7 @@
 // What every backend gives the driver the same way: input, the clock, focus,
 // pause, quit and screenshots. Subclasses say how frames run.
 class BackendHost : public DriverHost {
-public:
+  public:
     explicit BackendHost(engine::Backend& backend) : backend_(backend) {}
 
     float FrameSeconds() const override;
@@ -20,6 +20,6 @@ public:
     void Quit() override { backend_.Quit(); }
     bool Screenshot(const std::string& path, std::string& error) override;
 
-protected:
+  protected:
     engine::Backend& backend_;
 };

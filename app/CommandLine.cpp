@@ -65,8 +65,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             std::string v = value(i, a);
             size_t x = v.find('x');
             long long w = 0, h = 0;
-            if (x != std::string::npos && ParseInt(v.substr(0, x), w) && ParseInt(v.substr(x + 1), h) && w > 0 &&
-                h > 0) {
+            if (x != std::string::npos && ParseInt(v.substr(0, x), w) && ParseInt(v.substr(x + 1), h) &&
+                w > 0 && h > 0) {
                 cl.windowWidth = static_cast<int>(w);
                 cl.windowHeight = static_cast<int>(h);
             } else {
@@ -90,7 +90,7 @@ std::string CommandLine::HelpText() {
            "  --scene NAME          start in the named scene\n"
            "  --data-dir DIR        keep settings, saves and logs in DIR\n"
            "  --seed N              seed the random number generator\n"
-"  --clock-offset S      headless: start the clock S seconds from now (time spent closed)\n"
+           "  --clock-offset S      headless: start the clock S seconds from now (time spent closed)\n"
            "  --window WxH          window size in pixels (default 450x800)\n"
            "  --ads=MODE            how rewarded videos answer on desktop: editor (default), simulate,\n"
            "                        OnFail, OnSkip, OnNoData, OnPlaying, OnLimit, OnCD\n"

@@ -9,7 +9,7 @@ struct CommandLine {
     bool headless = false;
     bool showcase = false;
     bool driver = false;  // window mode: also take driver commands from stdin
-    std::string script;  // empty: read commands from stdin
+    std::string script;   // empty: read commands from stdin
     std::string dataDir;
     std::optional<unsigned long long> seed;
     double clockOffset = 0;  // headless: the virtual clock starts this many seconds after now

@@ -46,7 +46,8 @@ void DemoScene::Build(World& world) {
     }
 
     GameObject* racer = MakeSprite(world, "Racer", "dragons/top_10", {-2.0f, 3.0f, 0}, "Cars");
-    Tweens::DOPath(racer->transform(), {{-2.0f, 3.0f, 0}, {2.0f, 3.0f, 0}, {2.0f, 2.0f, 0}, {-2.0f, 2.0f, 0}, {-2.0f, 3.0f, 0}},
+    Tweens::DOPath(racer->transform(),
+                   {{-2.0f, 3.0f, 0}, {2.0f, 3.0f, 0}, {2.0f, 2.0f, 0}, {-2.0f, 2.0f, 0}, {-2.0f, 3.0f, 0}},
                    6.0f, PathType::CatmullRom, PathMode::TopDown2D, 10)
         .SetEase(Ease::Linear)
         .SetLoops(-1);

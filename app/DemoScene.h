@@ -8,7 +8,7 @@ class World;
 // that can be dragged and merge-bump into a glowing pad, one driving a looping
 // path, one pulsing.
 class DemoScene {
-public:
+  public:
     static constexpr const char* kName = "Demo";
     static void Build(engine::World& world);
 };

@@ -8,7 +8,9 @@
 
 using namespace engine;
 
-void Draggable::Start() { home = transform()->position(); }
+void Draggable::Start() {
+    home = transform()->position();
+}
 
 void Draggable::SetLayer(const char* layer) {
     if (auto* sr = gameObject()->GetComponent<SpriteRenderer>()) sr->sortingLayerName = layer;

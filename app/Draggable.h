@@ -5,7 +5,7 @@
 // Follows the finger while held and bounces back home when let go anywhere
 // but on an object tagged "Pad". Used by the demo and showcase scenes.
 class Draggable : public engine::Component {
-public:
+  public:
     engine::Vec3 home;
 
     void Start() override;
@@ -15,7 +15,7 @@ public:
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
 
-private:
+  private:
     void SetLayer(const char* layer);
     bool onPad_ = false;
 };

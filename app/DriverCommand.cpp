@@ -64,18 +64,30 @@ ParsedCommand ParseFlag(DriverCommand::Kind kind, const std::vector<std::string>
 
 const char* DriverCommandName(DriverCommand::Kind kind) {
     switch (kind) {
-        case DriverCommand::Kind::Frames: return "frames";
-        case DriverCommand::Kind::Wait: return "wait";
-        case DriverCommand::Kind::Tap: return "tap";
-        case DriverCommand::Kind::Drag: return "drag";
-        case DriverCommand::Kind::Clock: return "clock";
-        case DriverCommand::Kind::Focus: return "focus";
-        case DriverCommand::Kind::Pause: return "pause";
-        case DriverCommand::Kind::Quit: return "quit";
-        case DriverCommand::Kind::Dump: return "dump";
-        case DriverCommand::Kind::Log: return "log";
-        case DriverCommand::Kind::Screenshot: return "screenshot";
-        case DriverCommand::Kind::Locate: return "locate";
+        case DriverCommand::Kind::Frames:
+            return "frames";
+        case DriverCommand::Kind::Wait:
+            return "wait";
+        case DriverCommand::Kind::Tap:
+            return "tap";
+        case DriverCommand::Kind::Drag:
+            return "drag";
+        case DriverCommand::Kind::Clock:
+            return "clock";
+        case DriverCommand::Kind::Focus:
+            return "focus";
+        case DriverCommand::Kind::Pause:
+            return "pause";
+        case DriverCommand::Kind::Quit:
+            return "quit";
+        case DriverCommand::Kind::Dump:
+            return "dump";
+        case DriverCommand::Kind::Log:
+            return "log";
+        case DriverCommand::Kind::Screenshot:
+            return "screenshot";
+        case DriverCommand::Kind::Locate:
+            return "locate";
     }
     return "?";
 }

@@ -6,7 +6,7 @@
 // What the automation driver needs from the running game: the headless
 // backend implements it, and tests plug a fake.
 class DriverHost {
-public:
+  public:
     virtual ~DriverHost() = default;
     virtual void StepFrames(int count) = 0;
     virtual float FrameSeconds() const = 0;

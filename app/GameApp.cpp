@@ -24,16 +24,20 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/UiSystem.h"
+#include "game/scenes/GameScenes.h"
 #include "game/scenes/IdlePopupDump.h"
 #include "game/scenes/LevelDump.h"
-#include "game/scenes/GameScenes.h"
-#include "game/scenes/SaveDump.h"
 #include "game/scenes/RaceDump.h"
+#include "game/scenes/SaveDump.h"
 #include "game/sdk/AnalyticsLog.h"
 #include "game/sdk/DesktopAds.h"
 
-std::string GameApp::GeneratedDir() { return MD_GENERATED_DIR; }
-std::string GameApp::AssetsDir() { return MD_ASSETS_DIR; }
+std::string GameApp::GeneratedDir() {
+    return MD_GENERATED_DIR;
+}
+std::string GameApp::AssetsDir() {
+    return MD_ASSETS_DIR;
+}
 
 void GameApp::SetUpServices() {
     using namespace engine;
@@ -44,8 +48,9 @@ void GameApp::SetUpServices() {
     Log::Info("Data folder: " + data);
     Settings::Open(data);
 
-    uint64_t seed = cl_.seed ? *cl_.seed
-                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    uint64_t seed = cl_.seed
+                        ? *cl_.seed
+                        : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Random::Seed(seed);
     if (cl_.headless) {
         Clock::UseVirtualClock(Clock::UtcNow());

@@ -11,7 +11,7 @@ class Driver;
 // Sets up the engine for one run (data folder, log, settings, assets, clock,
 // random seed), registers the scenes and runs the chosen backend.
 class GameApp {
-public:
+  public:
     explicit GameApp(CommandLine commandLine) : cl_(std::move(commandLine)) {}
     int Run();
 
@@ -19,7 +19,7 @@ public:
     static std::string GeneratedDir();
     static std::string AssetsDir();
 
-private:
+  private:
     void SetUpServices();
     void RegisterScenes(engine::World& world);
     std::string FirstScene() const;

@@ -28,8 +28,8 @@ namespace {
 
 constexpr const char* kThemes[] = {"dragons", "dinosaurs", "fish"};
 
-GameObject* WorldSprite(Transform* parent, const std::string& name, const std::string& sprite, Vec3 at, float scale,
-                        const char* layer = "Cars") {
+GameObject* WorldSprite(Transform* parent, const std::string& name, const std::string& sprite, Vec3 at,
+                        float scale, const char* layer = "Cars") {
     GameObject* go = World::Current().Create(name, parent);
     go->transform()->localPosition(at);
     go->transform()->localScale({scale, scale, 1});
@@ -40,7 +40,9 @@ GameObject* WorldSprite(Transform* parent, const std::string& name, const std::s
 }
 
 // World position of a logical screen point (camera at the origin, 100 px per unit).
-Vec3 At(float x, float y) { return {(x - 270) / 100.0f, (480 - y) / 100.0f, 0}; }
+Vec3 At(float x, float y) {
+    return {(x - 270) / 100.0f, (480 - y) / 100.0f, 0};
+}
 
 std::string Level(int level) {
     char buf[4];
@@ -50,33 +52,39 @@ std::string Level(int level) {
 
 void BuildPiecesPage(Transform* world, Transform* ui) {
     for (int t = 0; t < 3; ++t) {
-        UiFactory::MakeLabel(ui, std::string("Theme ") + kThemes[t], kThemes[t], {0, 1}, {90, -96.0f - t * 168}, {160, 24}, 20);
+        UiFactory::MakeLabel(ui, std::string("Theme ") + kThemes[t], kThemes[t], {0, 1},
+                             {90, -96.0f - t * 168}, {160, 24}, 20);
         for (int l = 1; l <= 30; ++l) {
             float x = 40 + ((l - 1) % 10) * 51.0f;
             float y = 136 + t * 168 + ((l - 1) / 10) * 50.0f;
-            WorldSprite(world, std::string(kThemes[t]) + " " + Level(l), std::string(kThemes[t]) + "/board_" + Level(l),
-                        At(x, y), 0.44f);
+            WorldSprite(world, std::string(kThemes[t]) + " " + Level(l),
+                        std::string(kThemes[t]) + "/board_" + Level(l), At(x, y), 0.44f);
         }
     }
-    const char* icons[] = {"coin", "energy", "clock", "gift_golden", "gift_diamond", "egg", "crate", "wrapped",
-                           "settings", "shop", "sell", "hyper", "video", "close", "star", "levelup",
-                           "sound_on", "sound_off", "bell", "globe", "wheel", "challenge", "truck"};
+    const char* icons[] = {"coin",  "energy",  "clock",    "gift_golden", "gift_diamond", "egg",
+                           "crate", "wrapped", "settings", "shop",        "sell",         "hyper",
+                           "video", "close",   "star",     "levelup",     "sound_on",     "sound_off",
+                           "bell",  "globe",   "wheel",    "challenge",   "truck"};
     int i = 0;
     for (const char* icon : icons) {
         float x = 34 + (i % 12) * 43.0f, y = 650 + (i / 12) * 46.0f;
-        WorldSprite(world, std::string("icon ") + icon, std::string("icons/") + icon, At(x, y), 0.6f, "Foreground");
+        WorldSprite(world, std::string("icon ") + icon, std::string("icons/") + icon, At(x, y), 0.6f,
+                    "Foreground");
         ++i;
     }
     for (int d = 0; d <= 9; ++d)
-        WorldSprite(world, "digit " + std::to_string(d), "digits/" + std::to_string(d), At(50 + d * 48.0f, 760), 0.8f);
+        WorldSprite(world, "digit " + std::to_string(d), "digits/" + std::to_string(d),
+                    At(50 + d * 48.0f, 760), 0.8f);
     for (int t = 0; t < 3; ++t)
         for (int l = 0; l < 6; ++l) {
             int level = 1 + l * 6 - (l == 5 ? 1 : 0);
             WorldSprite(world, std::string("badge ") + kThemes[t] + Level(level),
-                        std::string(kThemes[t]) + "/badge_" + Level(level), At(40 + (t * 6 + l) * 26.6f + l * 2, 830), 0.5f);
+                        std::string(kThemes[t]) + "/badge_" + Level(level),
+                        At(40 + (t * 6 + l) * 26.6f + l * 2, 830), 0.5f);
         }
     for (int l = 0; l < 8; ++l)
-        WorldSprite(world, "top " + Level(1 + l * 4), std::string("dragons/top_") + Level(1 + l * 4), At(40 + l * 66.0f, 895), 0.8f);
+        WorldSprite(world, "top " + Level(1 + l * 4), std::string("dragons/top_") + Level(1 + l * 4),
+                    At(40 + l * 66.0f, 895), 0.8f);
 }
 
 void BuildWidgetsPage(Transform* world, Transform* ui) {
@@ -88,26 +96,29 @@ void BuildWidgetsPage(Transform* world, Transform* ui) {
     const char* buttons[] = {"ui/button_green", "ui/button_blue", "ui/button_orange", "ui/button_red"};
     const char* captions[] = {"Buy", "Pressed", "Shop", "Sell"};
     for (int i = 0; i < 4; ++i) {
-        Button* b = UF::MakeButton(ui, std::string("Button ") + captions[i], buttons[i], captions[i], {0.5f, 1},
-                                   {-180.0f + i * 120, -180}, {112, 52}, 22);
+        Button* b = UF::MakeButton(ui, std::string("Button ") + captions[i], buttons[i], captions[i],
+                                   {0.5f, 1}, {-180.0f + i * 120, -180}, {112, 52}, 22);
         if (i == 1) b->targetGraphic()->stateTint = b->pressedColor;  // how a held button looks
     }
-    Button* off = UF::MakeButton(ui, "Button Disabled", "ui/button_grey", "Disabled", {0.5f, 1}, {-120, -244}, {150, 52}, 22);
+    Button* off = UF::MakeButton(ui, "Button Disabled", "ui/button_grey", "Disabled", {0.5f, 1}, {-120, -244},
+                                 {150, 52}, 22);
     off->interactable(false);
     UF::MakeButton(ui, "Button Round", "ui/button_round", "", {0.5f, 1}, {10, -244}, {56, 56});
     UF::MakeImage(ui, "Round Icon", "icons/settings", {0.5f, 1}, {10, -242}, {36, 36})->raycastTarget = false;
 
     for (int i = 0; i < 2; ++i) {
-        Image* bg = UF::MakeImage(ui, i ? "Toggle Off" : "Toggle On", i ? "ui/toggle_off" : "ui/toggle_on", {0.5f, 1},
-                                  {100.0f + i * 76, -244}, {64, 36});
+        Image* bg = UF::MakeImage(ui, i ? "Toggle Off" : "Toggle On", i ? "ui/toggle_off" : "ui/toggle_on",
+                                  {0.5f, 1}, {100.0f + i * 76, -244}, {64, 36});
         bg->gameObject()->AddComponent<Toggle>()->SetIsOnWithoutNotify(i == 0);
     }
     UF::MakeSlider(ui, "Slider", {0.5f, 1}, {-80, -306}, {260, 22}, 0.65f);
     UF::MakeLabel(ui, "Slider Label", "Volume", {0.5f, 1}, {130, -306}, {140, 30}, 22);
     float fills[] = {0.25f, 0.6f, 1.0f};
     for (int i = 0; i < 3; ++i)
-        UF::MakeFillBar(ui, "Bar " + std::to_string(i), {0.5f, 1}, {-80, -352.0f - i * 38}, {260, 28}, fills[i]);
-    Image* radial = UF::MakeImage(ui, "Radial Clock", "ui/circle", {0.5f, 1}, {150, -390}, {86, 86}, Color::Hex(0x4fc3f7));
+        UF::MakeFillBar(ui, "Bar " + std::to_string(i), {0.5f, 1}, {-80, -352.0f - i * 38}, {260, 28},
+                        fills[i]);
+    Image* radial = UF::MakeImage(ui, "Radial Clock", "ui/circle", {0.5f, 1}, {150, -390}, {86, 86},
+                                  Color::Hex(0x4fc3f7));
     radial->type = Image::Type::Filled;
     radial->fillMethod = Image::FillMethod::Radial360;
     radial->fillOrigin = 2;
@@ -118,19 +129,21 @@ void BuildWidgetsPage(Transform* world, Transform* ui) {
     RectTransform* faded = UF::Rect(ui, "Faded Group", {0.5f, 1}, {0, -500}, {420, 56});
     faded->gameObject()->AddComponent<CanvasGroup>()->alpha = 0.45f;
     UF::MakeImage(faded->transform(), "Faded Toast", "ui/toast", {0.5f, 0.5f}, {0, 0}, {420, 56});
-    UF::MakeLabel(faded->transform(), "Faded Label", "Canvas group at 45%", {0.5f, 0.5f}, {0, 0}, {400, 40}, 22);
+    UF::MakeLabel(faded->transform(), "Faded Label", "Canvas group at 45%", {0.5f, 0.5f}, {0, 0}, {400, 40},
+                  22);
 
-    const char* hello[] = {"English: Merge and race!",       "简体中文：合并并比赛！",        "繁體中文：合併並比賽！",
-                           "Français : Fusionne et fonce !",  "Deutsch: Verschmelzen, rasen!", "Italiano: Unisci e corri!",
-                           "日本語：合体してレース！",         "Português: Junta e acelera!",  "Русский: Объединяй и мчись!",
-                           "Español: ¡Fusiona y corre!"};
+    const char* hello[] = {"English: Merge and race!",      "简体中文：合并并比赛！",
+                           "繁體中文：合併並比賽！",        "Français : Fusionne et fonce !",
+                           "Deutsch: Verschmelzen, rasen!", "Italiano: Unisci e corri!",
+                           "日本語：合体してレース！",      "Português: Junta e acelera!",
+                           "Русский: Объединяй и мчись!",   "Español: ¡Fusiona y corre!"};
     UF::LabelStyle style;
     style.fontSize = 21;
     style.alignment = Text::Alignment::MiddleLeft;
     style.outline = true;
     for (int i = 0; i < 10; ++i)
-        UF::MakeLabel(ui, "Language " + std::to_string(i), hello[i], {0, 1}, {150.0f + (i % 2) * 250, -580.0f - (i / 2) * 34},
-                      {245, 32}, style);
+        UF::MakeLabel(ui, "Language " + std::to_string(i), hello[i], {0, 1},
+                      {150.0f + (i % 2) * 250, -580.0f - (i / 2) * 34}, {245, 32}, style);
 
     // Effects in the world: a sparkle fountain, a racer with its trail on a path, a creature to drag.
     GameObject* fountain = World::Current().Create("Sparkles", world);
@@ -155,8 +168,8 @@ void BuildWidgetsPage(Transform* world, Transform* ui) {
     trail->width = 0.22f;
     trail->time = 0.6f;
     trail->sortingLayerName = "Track";
-    Tweens::DOPath(racer->transform(), {At(60, 800), At(300, 760), At(300, 900), At(60, 900), At(60, 800)}, 5.0f,
-                   PathType::CatmullRom, PathMode::TopDown2D, 10)
+    Tweens::DOPath(racer->transform(), {At(60, 800), At(300, 760), At(300, 900), At(60, 900), At(60, 800)},
+                   5.0f, PathType::CatmullRom, PathMode::TopDown2D, 10)
         .SetEase(Ease::Linear)
         .SetLoops(-1);
 
@@ -193,7 +206,8 @@ void ShowcaseScene::Build(World& world) {
     widgetsWorld->SetActive(false);
     widgetsUi->SetActive(false);
 
-    Button* next = UiFactory::MakeButton(ui, "Next Page", "ui/button_blue", "Next", {1, 1}, {-70, -36}, {110, 48}, 22);
+    Button* next =
+        UiFactory::MakeButton(ui, "Next Page", "ui/button_blue", "Next", {1, 1}, {-70, -36}, {110, 48}, 22);
     Ref<GameObject> pw(piecesWorld), pu(piecesUi), ww(widgetsWorld), wu(widgetsUi);
     next->onClick.AddListener([pw, pu, ww, wu] {
         bool showWidgets = pw->activeSelf();

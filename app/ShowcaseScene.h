@@ -8,7 +8,7 @@ class World;
 // theme with the icons and digits; then widgets in every state, labels in all
 // ten languages, particles, a trail on a path tween and a creature to drag.
 class ShowcaseScene {
-public:
+  public:
     static constexpr const char* kName = "Showcase";
     static void Build(engine::World& world);
 };

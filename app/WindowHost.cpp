@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-
 WindowHost::~WindowHost() {
     // The reader blocks in getline; it ends with the process.
     if (reader_.joinable()) reader_.detach();

@@ -11,7 +11,7 @@
 // (or xdotool) can use the mouse while a script asks for dumps. Commands come
 // from standard input on a reader thread and run on the main thread between frames.
 class WindowHost : public BackendHost {
-public:
+  public:
     explicit WindowHost(engine::SdlBackend& backend) : BackendHost(backend) {}
     ~WindowHost() override;
 
@@ -22,7 +22,7 @@ public:
 
     void StepFrames(int count) override;
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::deque<std::string> lines_;
     bool ended_ = false;

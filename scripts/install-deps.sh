@@ -9,7 +9,7 @@ packages=(
   libcairo2-dev nlohmann-json3-dev libssl-dev zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-dejavu-core
-  xvfb xdotool x11-utils openssl gzip python3
+  xvfb xdotool x11-utils openssl gzip python3 clang-format
 )
 
 missing=()

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds and runs the whole test suite on a fresh Debian machine:
-# installs the packages, builds with warnings as errors and runs every test,
+# installs the packages, checks the formatting, builds with warnings as errors and runs every test,
 # then builds again under AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs the unit and scenario tests once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
+
+# Formatting is the committed .clang-format's, never a review topic: a file it would change fails.
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 jobs=$(nproc)
 cmake --preset ci

@@ -18,14 +18,18 @@ std::string Component::TypeName() const {
     return out;
 }
 
-Transform* Component::transform() const { return gameObject_ ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::name() const {
     static const std::string empty;
     return gameObject_ ? gameObject_->name() : empty;
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 void Component::enabled(bool value) {
     if (enabled_ == value) return;
@@ -49,8 +53,12 @@ int Component::StartCoroutine(Routine routine) {
     return World::Current().scheduler().Start(std::move(routine), this, Token());
 }
 
-void Component::StopCoroutine(int id) { World::Current().scheduler().Stop(id); }
-void Component::StopAllCoroutines() { World::Current().scheduler().StopAllOwnedBy(this); }
+void Component::StopCoroutine(int id) {
+    World::Current().scheduler().Stop(id);
+}
+void Component::StopAllCoroutines() {
+    World::Current().scheduler().StopAllOwnedBy(this);
+}
 
 void Component::RegisterMethod(const std::string& methodName, std::function<void()> method) {
     methods_[methodName] = std::move(method);
@@ -66,12 +74,18 @@ void Component::InvokeRepeating(const std::string& methodName, float delaySecond
     w.invoker().Schedule(this, methodName, w.time().time + std::max(0.0f, delaySeconds), repeatRate);
 }
 
-void Component::CancelInvoke(const std::string& methodName) { World::Current().invoker().Cancel(this, methodName); }
-void Component::CancelInvoke() { World::Current().invoker().CancelAll(this); }
+void Component::CancelInvoke(const std::string& methodName) {
+    World::Current().invoker().Cancel(this, methodName);
+}
+void Component::CancelInvoke() {
+    World::Current().invoker().CancelAll(this);
+}
 bool Component::IsInvoking(const std::string& methodName) const {
     return World::Current().invoker().IsInvoking(this, methodName);
 }
-bool Component::IsInvoking() const { return World::Current().invoker().IsInvoking(this); }
+bool Component::IsInvoking() const {
+    return World::Current().invoker().IsInvoking(this);
+}
 
 bool Component::CallMethod(const std::string& methodName) {
     auto it = methods_.find(methodName);
@@ -81,7 +95,8 @@ bool Component::CallMethod(const std::string& methodName) {
     return true;
 }
 
-void Component::RegisterMessage(const std::string& methodName, std::function<void(const std::string&)> method) {
+void Component::RegisterMessage(const std::string& methodName,
+                                std::function<void(const std::string&)> method) {
     messages_[methodName] = std::move(method);
 }
 

@@ -31,7 +31,7 @@ class Collider2D;
 // - Trigger calls reach both objects of an overlapping pair of colliders.
 // An exception escaping any of these is logged as an error; the frame goes on.
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -86,7 +86,7 @@ public:
     template <class T>
     T* GetComponent() const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;

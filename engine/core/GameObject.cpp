@@ -16,7 +16,9 @@ namespace {
 uint64_t g_hierarchyVersion = 1;
 }  // namespace
 
-void GameObject::HierarchyChanged() { ++g_hierarchyVersion; }
+void GameObject::HierarchyChanged() {
+    ++g_hierarchyVersion;
+}
 
 bool GameObject::activeInHierarchy() const {
     if (activeCacheVersion_ == g_hierarchyVersion) return activeCache_;
@@ -63,8 +65,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     World::Current().OnComponentAttached(raw);
 }
 
-GameObject* GameObject::Find(std::string_view name) { return World::Current().Find(name); }
-GameObject* GameObject::FindWithTag(std::string_view tag) { return World::Current().FindWithTag(tag); }
+GameObject* GameObject::Find(std::string_view name) {
+    return World::Current().Find(name);
+}
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    return World::Current().FindWithTag(tag);
+}
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     return World::Current().FindGameObjectsWithTag(tag);
 }

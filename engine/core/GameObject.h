@@ -17,7 +17,7 @@ class Scene;
 // Game objects are owned by the world; create them with World::Create or
 // CreateGameObject and remove them with Destroy.
 class GameObject : public Object {
-public:
+  public:
     GameObject(std::string name, int sceneHandle);
     ~GameObject() override;
 
@@ -102,7 +102,7 @@ public:
     // Any activation or re-parenting anywhere; forgets every cached activeInHierarchy.
     static void HierarchyChanged();
 
-private:
+  private:
     friend class World;
     friend class Component;
     template <class T>

@@ -27,16 +27,25 @@ constexpr size_t kRecentLimit = 2000;
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogLevel::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
@@ -64,7 +73,9 @@ void Log::AttachFile(const std::string& path) {
     }
 }
 
-void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Log::SetEchoToStderr(bool echo) {
+    State().echo = echo;
+}
 
 int Log::AddHook(Hook hook) {
     LogState& s = State();
@@ -73,7 +84,9 @@ int Log::AddHook(Hook hook) {
     return id;
 }
 
-void Log::RemoveHook(int id) { State().hooks.erase(id); }
+void Log::RemoveHook(int id) {
+    State().hooks.erase(id);
+}
 
 std::vector<LogLine> Log::TakeRecent() {
     std::vector<LogLine> out;
@@ -85,7 +98,9 @@ LogCapture::LogCapture() {
     hook_ = Log::AddHook([this](const LogLine& line) { lines_.push_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveHook(hook_); }
+LogCapture::~LogCapture() {
+    Log::RemoveHook(hook_);
+}
 
 bool LogCapture::Contains(std::string_view fragment) const {
     for (const auto& l : lines_)

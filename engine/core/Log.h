@@ -16,7 +16,7 @@ struct LogLine {
 // The engine log: plain lines to stderr and, once a file is attached, to the
 // log file in the data folder. Tests attach a capture hook to read what was said.
 class Log {
-public:
+  public:
     using Hook = std::function<void(const LogLine&)>;
 
     static void Info(std::string_view text);
@@ -40,7 +40,7 @@ public:
 
 // Collects every line logged while it lives; the usual way a test reads the log.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -51,7 +51,7 @@ public:
     bool Contains(LogLevel level, std::string_view fragment) const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     int hook_ = 0;
     std::vector<LogLine> lines_;
 };

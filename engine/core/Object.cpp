@@ -7,6 +7,8 @@ uint64_t g_nextId = 1;
 
 Object::Object() : id_(g_nextId++), token_(std::make_shared<LifeToken>()) {}
 
-Object::~Object() { token_->alive = false; }
+Object::~Object() {
+    token_->alive = false;
+}
 
 }  // namespace engine

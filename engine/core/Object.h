@@ -13,7 +13,7 @@ struct LifeToken {
 
 // Base of everything that lives in a scene (game objects and components).
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -23,11 +23,11 @@ public:
     bool IsAlive() const { return token_->alive; }
     const std::shared_ptr<LifeToken>& Token() const { return token_; }
 
-protected:
+  protected:
     // Called by the world at the moment of destruction: every Ref reads null from now on.
     void MarkDead() { token_->alive = false; }
 
-private:
+  private:
     friend class World;
     uint64_t id_;
     std::shared_ptr<LifeToken> token_;
@@ -38,15 +38,14 @@ private:
 // scene loads.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target) {
         if (target) token_ = target->Token();
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return (token_ && token_->alive) ? ptr_ : nullptr; }
     T* operator->() const { return get(); }
@@ -60,7 +59,7 @@ public:
         ptr_ = nullptr;
     }
 
-private:
+  private:
     std::shared_ptr<LifeToken> token_;
     T* ptr_ = nullptr;
 };

@@ -9,7 +9,8 @@ namespace engine {
 void SceneManager::Register(const std::string& name, int buildIndex, Builder builder) {
     std::erase_if(entries_, [&](const Entry& e) { return e.name == name; });
     entries_.push_back({name, buildIndex, std::move(builder)});
-    std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.buildIndex < b.buildIndex; });
+    std::sort(entries_.begin(), entries_.end(),
+              [](const Entry& a, const Entry& b) { return a.buildIndex < b.buildIndex; });
 }
 
 const SceneManager::Entry* SceneManager::FindEntry(const std::string& name) const {
@@ -18,7 +19,9 @@ const SceneManager::Entry* SceneManager::FindEntry(const std::string& name) cons
     return nullptr;
 }
 
-bool SceneManager::HasScene(const std::string& name) const { return FindEntry(name) != nullptr; }
+bool SceneManager::HasScene(const std::string& name) const {
+    return FindEntry(name) != nullptr;
+}
 
 std::string SceneManager::NameOfBuildIndex(int buildIndex) const {
     for (const auto& e : entries_)
@@ -28,7 +31,8 @@ std::string SceneManager::NameOfBuildIndex(int buildIndex) const {
 
 bool SceneManager::LoadScene(const std::string& name) {
     if (!FindEntry(name)) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        Log::Error("Scene '" + name +
+                   "' couldn't be loaded because it has not been added to the build settings");
         return false;
     }
     pending_ = name;
@@ -47,7 +51,8 @@ bool SceneManager::LoadScene(int buildIndex) {
 bool SceneManager::LoadSceneImmediate(const std::string& name) {
     const Entry* e = FindEntry(name);
     if (!e) {
-        Log::Error("Scene '" + name + "' couldn't be loaded because it has not been added to the build settings");
+        Log::Error("Scene '" + name +
+                   "' couldn't be loaded because it has not been added to the build settings");
         return false;
     }
     pending_.clear();

@@ -21,7 +21,7 @@ struct Scene {
 // Scenes registered by name and build index; one scene is loaded at a time
 // (single mode) beside the objects marked to survive scene loads.
 class SceneManager {
-public:
+  public:
     using Builder = std::function<void(World&)>;
     using LoadedHandler = std::function<void(const Scene&)>;
 
@@ -49,7 +49,7 @@ public:
 
     void ApplyPendingLoad();
 
-private:
+  private:
     struct Entry {
         std::string name;
         int buildIndex;

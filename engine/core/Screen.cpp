@@ -13,12 +13,17 @@ void Screen::SetWindowPixels(int w, int h) {
     g_windowH = std::max(1, h);
 }
 
-int Screen::windowPixelWidth() { return g_windowW; }
-int Screen::windowPixelHeight() { return g_windowH; }
+int Screen::windowPixelWidth() {
+    return g_windowW;
+}
+int Screen::windowPixelHeight() {
+    return g_windowH;
+}
 
 Screen::Letterbox Screen::letterbox() {
     Letterbox lb;
-    lb.scale = std::min(static_cast<float>(g_windowW) / kLogicalWidth, static_cast<float>(g_windowH) / kLogicalHeight);
+    lb.scale = std::min(static_cast<float>(g_windowW) / kLogicalWidth,
+                        static_cast<float>(g_windowH) / kLogicalHeight);
     lb.x = (g_windowW - kLogicalWidth * lb.scale) * 0.5f;
     lb.y = (g_windowH - kLogicalHeight * lb.scale) * 0.5f;
     return lb;

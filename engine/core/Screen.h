@@ -7,7 +7,7 @@ namespace engine {
 // the window (letterboxed). Screen coordinates are logical pixels with the
 // origin at the top-left corner and y growing downwards.
 class Screen {
-public:
+  public:
     static constexpr int kLogicalWidth = 540;
     static constexpr int kLogicalHeight = 960;
 

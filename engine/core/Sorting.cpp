@@ -5,12 +5,15 @@
 namespace engine {
 namespace {
 std::vector<std::string>& Layers() {
-    static std::vector<std::string> layers{"Background", "Default", "Track", "Cars", "Foreground", "Drag", "Effects"};
+    static std::vector<std::string> layers{"Background", "Default", "Track",  "Cars",
+                                           "Foreground", "Drag",    "Effects"};
     return layers;
 }
 }  // namespace
 
-void SortingLayers::Configure(std::vector<std::string> backToFront) { Layers() = std::move(backToFront); }
+void SortingLayers::Configure(std::vector<std::string> backToFront) {
+    Layers() = std::move(backToFront);
+}
 
 int SortingLayers::IndexOf(std::string_view layerName) {
     auto& l = Layers();
@@ -20,6 +23,8 @@ int SortingLayers::IndexOf(std::string_view layerName) {
     return def != l.end() ? static_cast<int>(def - l.begin()) : 0;
 }
 
-const std::vector<std::string>& SortingLayers::Names() { return Layers(); }
+const std::vector<std::string>& SortingLayers::Names() {
+    return Layers();
+}
 
 }  // namespace engine

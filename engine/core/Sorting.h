@@ -15,7 +15,7 @@ struct SortKey {
 };
 
 class SortingLayers {
-public:
+  public:
     // Default order: "Background", "Default", "Track", "Cars", "Foreground", "Drag", "Effects".
     static void Configure(std::vector<std::string> backToFront);
     static int IndexOf(std::string_view layerName);  // unknown names sort as "Default"
@@ -24,7 +24,7 @@ public:
 
 // Implemented by anything drawn in the world so that input can ask what is in front.
 class Sortable {
-public:
+  public:
     virtual ~Sortable() = default;
     virtual SortKey sortKey() const = 0;
 };

@@ -7,7 +7,7 @@ class World;
 // A per-world service that takes part in the frame (input, triggers, tweens,
 // drawing, audio). The world creates it on first use and keeps it until it ends.
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
     // Lower runs first within each step.
     virtual int Order() const { return 0; }

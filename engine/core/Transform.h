@@ -13,7 +13,7 @@ class GameObject;
 // translation in the x/y plane; z is carried along for depth. Rotations about
 // x and y are stored (and tweened) but do not bend the plane.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -52,7 +52,7 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();

@@ -35,7 +35,9 @@ World& World::Current() {
     return *g_current;
 }
 
-World* World::CurrentOrNull() { return g_current; }
+World* World::CurrentOrNull() {
+    return g_current;
+}
 
 std::vector<Subsystem*> World::Subsystems() const {
     // A copy: a subsystem created during a step (World::Get) must not disturb the walk.
@@ -152,7 +154,9 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(std::string_view tag) con
     return out;
 }
 
-World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.buildDepth_; }
+World::BuildScope::BuildScope(World& world) : world_(world) {
+    ++world_.buildDepth_;
+}
 
 World::BuildScope::~BuildScope() {
     if (--world_.buildDepth_ == 0) world_.FlushPendingWakes();
@@ -251,7 +255,8 @@ void World::Step(float unscaledDeltaSeconds) {
 
     for (auto& d : delayedDestroys_)
         if (d.target && d.at <= time_.time) QueueDestroy(d.target.get());
-    std::erase_if(delayedDestroys_, [this](const DelayedDestroy& d) { return !d.target || d.at <= time_.time; });
+    std::erase_if(delayedDestroys_,
+                  [this](const DelayedDestroy& d) { return !d.target || d.at <= time_.time; });
     FlushDestroyed();
     scenes_.ApplyPendingLoad();
 }
@@ -325,7 +330,8 @@ void World::UnloadScene(int handle) {
     for (Subsystem* s : Subsystems()) s->OnSceneUnloading(*this, handle);
     std::vector<GameObject*> roots;
     for (GameObject* go : objects_)
-        if (go && go->IsAlive() && go->sceneHandle() == handle && !go->transform()->parent()) roots.push_back(go);
+        if (go && go->IsAlive() && go->sceneHandle() == handle && !go->transform()->parent())
+            roots.push_back(go);
     for (GameObject* go : roots)
         if (go->IsAlive()) DestroyNow(go);
     std::erase(components_, nullptr);
@@ -343,19 +349,18 @@ void World::ForEachLiveComponent(F&& fn) {
 }
 
 void World::SendApplicationFocus(bool hasFocus) {
-    ForEachLiveComponent([&](Component* c) {
-        Guard(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); });
-    });
+    ForEachLiveComponent(
+        [&](Component* c) { Guard(c, "OnApplicationFocus", [&] { c->OnApplicationFocus(hasFocus); }); });
 }
 
 void World::SendApplicationPause(bool paused) {
-    ForEachLiveComponent([&](Component* c) {
-        Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); });
-    });
+    ForEachLiveComponent(
+        [&](Component* c) { Guard(c, "OnApplicationPause", [&] { c->OnApplicationPause(paused); }); });
 }
 
 void World::SendApplicationQuit() {
-    ForEachLiveComponent([&](Component* c) { Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); }); });
+    ForEachLiveComponent(
+        [&](Component* c) { Guard(c, "OnApplicationQuit", [&] { c->OnApplicationQuit(); }); });
 }
 
 }  // namespace engine

@@ -34,7 +34,7 @@ namespace engine {
 //   9. routines waiting for the end of the frame
 //  10. destroyed objects are removed; a queued scene load happens
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -79,13 +79,13 @@ public:
 
     // While a scope is open, new components wait to wake until the whole tree is built.
     class BuildScope {
-    public:
+      public:
         explicit BuildScope(World& world);
         ~BuildScope();
         BuildScope(const BuildScope&) = delete;
         BuildScope& operator=(const BuildScope&) = delete;
 
-    private:
+      private:
         World& world_;
     };
 
@@ -136,7 +136,7 @@ public:
         return false;
     }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class SceneManager;
@@ -163,9 +163,9 @@ private:
     Invoker invoker_;
     SceneManager scenes_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
-    std::vector<GameObject*> objects_;            // creation order; owned
-    std::vector<Component*> components_;          // creation order
-    std::vector<Component*> unstarted_;           // creation order; not yet started
+    std::vector<GameObject*> objects_;    // creation order; owned
+    std::vector<Component*> components_;  // creation order
+    std::vector<Component*> unstarted_;   // creation order; not yet started
     std::vector<Ref<Component>> pendingWakes_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
@@ -183,7 +183,11 @@ private:
 inline GameObject* CreateGameObject(std::string name, Transform* parent = nullptr) {
     return World::Current().Create(std::move(name), parent);
 }
-inline void Destroy(GameObject* object, float delay = 0) { World::Current().Destroy(object, delay); }
-inline void Destroy(Component* component) { World::Current().Destroy(component); }
+inline void Destroy(GameObject* object, float delay = 0) {
+    World::Current().Destroy(object, delay);
+}
+inline void Destroy(Component* component) {
+    World::Current().Destroy(component);
+}
 
 }  // namespace engine

@@ -203,7 +203,8 @@ void Physics2D::Send(World& world, const Ref<Collider2D>& self, const Ref<Collid
     std::vector<Ref<Component>> moreReceivers;
     std::span<Ref<Component>> receivers;
     if (components.size() <= kInline) {
-        for (size_t i = 0; i < components.size(); ++i) inlineReceivers[i] = Ref<Component>(components[i].get());
+        for (size_t i = 0; i < components.size(); ++i)
+            inlineReceivers[i] = Ref<Component>(components[i].get());
         receivers = std::span<Ref<Component>>(inlineReceivers.data(), components.size());
     } else {
         for (const auto& c : components) moreReceivers.emplace_back(c.get());

@@ -14,7 +14,9 @@ std::vector<Ref<Camera>>& Cameras() {
 }
 }  // namespace
 
-void Camera::Awake() { Cameras().emplace_back(this); }
+void Camera::Awake() {
+    Cameras().emplace_back(this);
+}
 
 void Camera::OnDestroy() {
     auto& cams = Cameras();
@@ -27,7 +29,9 @@ Camera* Camera::main() {
     return cams.empty() ? nullptr : cams.front().get();
 }
 
-float Camera::worldUnitsPerPixel() const { return orthographicSize * 2.0f / Screen::kLogicalHeight; }
+float Camera::worldUnitsPerPixel() const {
+    return orthographicSize * 2.0f / Screen::kLogicalHeight;
+}
 
 Vec2 Camera::HalfExtents() const {
     float upp = worldUnitsPerPixel();
@@ -37,14 +41,15 @@ Vec2 Camera::HalfExtents() const {
 Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
     float upp = worldUnitsPerPixel();
     Vec3 c = transform()->position();
-    return {c.x + (screen.x - Screen::kLogicalWidth * 0.5f) * upp, c.y - (screen.y - Screen::kLogicalHeight * 0.5f) * upp,
-            0};
+    return {c.x + (screen.x - Screen::kLogicalWidth * 0.5f) * upp,
+            c.y - (screen.y - Screen::kLogicalHeight * 0.5f) * upp, 0};
 }
 
 Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
     float upp = worldUnitsPerPixel();
     Vec3 c = transform()->position();
-    return {(world.x - c.x) / upp + Screen::kLogicalWidth * 0.5f, Screen::kLogicalHeight * 0.5f - (world.y - c.y) / upp};
+    return {(world.x - c.x) / upp + Screen::kLogicalWidth * 0.5f,
+            Screen::kLogicalHeight * 0.5f - (world.y - c.y) / upp};
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 // 2 * orthographicSize world units from the bottom to the top of the logical
 // screen, centred on its transform's position.
 class Camera : public Component {
-public:
+  public:
     float orthographicSize = 4.8f;
     Color backgroundColor = Color::Hex(0x2a3b4c);
 

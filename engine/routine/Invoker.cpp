@@ -28,8 +28,9 @@ bool Invoker::IsInvoking(const Component* target, const std::string& method) con
 }
 
 bool Invoker::IsInvoking(const Component* target) const {
-    return std::any_of(pending_.begin(), pending_.end(),
-                       [&](const Pending& p) { return !p.cancelled && p.token->alive && p.target == target; });
+    return std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) {
+        return !p.cancelled && p.token->alive && p.target == target;
+    });
 }
 
 void Invoker::Step(double now) {

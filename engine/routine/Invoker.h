@@ -11,7 +11,7 @@ class Component;
 
 // Delayed calls of a component's registered method by name, on game time.
 class Invoker {
-public:
+  public:
     void Schedule(Component* target, const std::string& method, double at, float repeatRate);
     void Cancel(const Component* target, const std::string& method);
     void CancelAll(const Component* target);
@@ -21,7 +21,7 @@ public:
     void Step(double now);
     size_t Count() const { return pending_.size(); }
 
-private:
+  private:
     struct Pending {
         Component* target;
         std::shared_ptr<LifeToken> token;

@@ -21,7 +21,7 @@ struct RoutineTask;
 // A routine runs synchronously up to its first wait when started. Awaiting
 // another Routine runs it to completion before the caller continues.
 class Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -63,7 +63,7 @@ public:
     std::coroutine_handle<> await_suspend(Handle caller) noexcept;
     void await_resume() const noexcept {}
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -117,9 +117,13 @@ struct TimedWait {
 };
 
 // Waits this many seconds of game time (stops while the time scale is 0).
-inline TimedWait<WaitKind::GameSeconds> WaitForSeconds(double seconds) { return {seconds}; }
+inline TimedWait<WaitKind::GameSeconds> WaitForSeconds(double seconds) {
+    return {seconds};
+}
 // Waits this many seconds of real time, whatever the time scale.
-inline TimedWait<WaitKind::RealSeconds> WaitForSecondsRealtime(double seconds) { return {seconds}; }
+inline TimedWait<WaitKind::RealSeconds> WaitForSecondsRealtime(double seconds) {
+    return {seconds};
+}
 
 struct FrameWait {
     WaitKind kind;
@@ -134,9 +138,13 @@ struct FrameWait {
 };
 
 // Resumes in the next frame's routine step.
-inline FrameWait NextFrame() { return {WaitKind::NextFrame}; }
+inline FrameWait NextFrame() {
+    return {WaitKind::NextFrame};
+}
 // Resumes at the end of this frame, after drawing.
-inline FrameWait EndOfFrame() { return {WaitKind::EndOfFrame}; }
+inline FrameWait EndOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
 
 struct ConditionWait {
     std::function<bool()> condition;
@@ -151,7 +159,9 @@ struct ConditionWait {
     void await_resume() const noexcept {}
 };
 
-inline ConditionWait WaitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
+inline ConditionWait WaitUntil(std::function<bool()> condition) {
+    return {std::move(condition)};
+}
 inline ConditionWait WaitWhile(std::function<bool()> condition) {
     return {[c = std::move(condition)] { return !c(); }};
 }

@@ -57,12 +57,18 @@ bool Scheduler::Ready(const RoutineTask& t, bool endOfFrame) const {
     const RoutineWait& w = t.wait;
     if (endOfFrame) return w.kind == WaitKind::EndOfFrame;
     switch (w.kind) {
-        case WaitKind::None: return true;
-        case WaitKind::EndOfFrame: return false;
-        case WaitKind::NextFrame: return detail::FrameNow() > w.frame;
-        case WaitKind::GameSeconds: return detail::FrameNow() > w.frame && detail::GameTimeNow() >= w.until;
-        case WaitKind::RealSeconds: return detail::FrameNow() > w.frame && detail::RealTimeNow() >= w.until;
-        case WaitKind::Condition: return detail::FrameNow() > w.frame && w.condition && w.condition();
+        case WaitKind::None:
+            return true;
+        case WaitKind::EndOfFrame:
+            return false;
+        case WaitKind::NextFrame:
+            return detail::FrameNow() > w.frame;
+        case WaitKind::GameSeconds:
+            return detail::FrameNow() > w.frame && detail::GameTimeNow() >= w.until;
+        case WaitKind::RealSeconds:
+            return detail::FrameNow() > w.frame && detail::RealTimeNow() >= w.until;
+        case WaitKind::Condition:
+            return detail::FrameNow() > w.frame && w.condition && w.condition();
     }
     return false;
 }

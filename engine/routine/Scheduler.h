@@ -9,7 +9,7 @@ namespace engine {
 // Runs timed tasks on the main thread. A task owned by a component stops
 // when that component is destroyed or its object is deactivated.
 class Scheduler {
-public:
+  public:
     // Starts the routine and runs it up to its first wait; returns its id (0 if it finished at once).
     int Start(Routine routine, const void* owner = nullptr, std::shared_ptr<LifeToken> ownerToken = nullptr);
     void Stop(int id);
@@ -22,7 +22,7 @@ public:
     // waiting for the end of the frame.
     void Step(bool endOfFrame);
 
-private:
+  private:
     bool Ready(const RoutineTask& task, bool endOfFrame) const;
     void Resume(RoutineTask& task);
     void Collect();

@@ -20,7 +20,9 @@ void UiSystem::PreUpdate(World& world) {
 
 // The layout for drawing happens in the overlay itself, so a frame nobody
 // draws (headless, no screenshot) does not pay for it twice.
-void UiSystem::Render(World& world) { EnsureHooks(world); }
+void UiSystem::Render(World& world) {
+    EnsureHooks(world);
+}
 
 // Subsystems are looked up, never created here: the world may be walking its
 // subsystem list. Both live as long as this one (the world ends them together),
@@ -42,7 +44,9 @@ void UiSystem::EnsureHooks(World& world) {
     }
 }
 
-void UiSystem::RegisterCanvas(Canvas* canvas) { canvases_.emplace_back(canvas); }
+void UiSystem::RegisterCanvas(Canvas* canvas) {
+    canvases_.emplace_back(canvas);
+}
 
 void UiSystem::UnregisterCanvas(Canvas* canvas) {
     std::erase_if(canvases_, [canvas](const Ref<Canvas>& c) { return !c || c.get() == canvas; });

@@ -411,7 +411,8 @@ Value GameController::GetIncomePerLap(int _carLevel) const {
     float power = std::pow(2.0f, static_cast<float>(_carLevel));
     Value income = carIncome * FloatToValue(power);
     TrackLimitIndicator* indicator = TrackLimitIndicator::Instance();
-    if (indicator && indicator->FullTrack()) income = income * FloatToValue(1 + earningsPercentageIncrease / 100);
+    if (indicator && indicator->FullTrack())
+        income = income * FloatToValue(1 + earningsPercentageIncrease / 100);
     return income;
 }
 

@@ -10,12 +10,23 @@ TEST(DriverCommand, GoodLines) {
         Kind kind;
     };
     const Case cases[] = {
-        {"frames 10", Kind::Frames},    {"wait 1.5", Kind::Wait},         {"tap BuyButton", Kind::Tap},
-        {"tap 100 200", Kind::Tap},     {"drag spot:0 spot:1", Kind::Drag}, {"drag 1 2 3 4", Kind::Drag},
-        {"drag spot:0 200 300", Kind::Drag}, {"clock +1800", Kind::Clock}, {"clock 60", Kind::Clock},
-        {"focus 0", Kind::Focus},       {"pause 1", Kind::Pause},          {"quit", Kind::Quit},
-        {"dump", Kind::Dump},           {"log", Kind::Log},                {"screenshot out.png", Kind::Screenshot},
-        {"  frames   3  ", Kind::Frames}, {"locate spot:2", Kind::Locate},
+        {"frames 10", Kind::Frames},
+        {"wait 1.5", Kind::Wait},
+        {"tap BuyButton", Kind::Tap},
+        {"tap 100 200", Kind::Tap},
+        {"drag spot:0 spot:1", Kind::Drag},
+        {"drag 1 2 3 4", Kind::Drag},
+        {"drag spot:0 200 300", Kind::Drag},
+        {"clock +1800", Kind::Clock},
+        {"clock 60", Kind::Clock},
+        {"focus 0", Kind::Focus},
+        {"pause 1", Kind::Pause},
+        {"quit", Kind::Quit},
+        {"dump", Kind::Dump},
+        {"log", Kind::Log},
+        {"screenshot out.png", Kind::Screenshot},
+        {"  frames   3  ", Kind::Frames},
+        {"locate spot:2", Kind::Locate},
     };
     for (const Case& c : cases) {
         ParsedCommand p = ParseDriverCommand(c.line);
@@ -36,9 +47,10 @@ TEST(DriverCommand, TargetsAreReadAsPointsOrNames) {
 }
 
 TEST(DriverCommand, BadLinesGiveAnErrorNotACommand) {
-    const char* bad[] = {"jump",        "frames",      "frames -1", "frames x",  "wait -2",   "wait nan",
-                         "tap",         "tap 100",     "tap 1 2 3",     "drag a",    "drag 1 2 3", "clock -5", "clock +",
-                         "focus 2",     "pause",       "quit now",  "dump all",  "screenshot", "frames 1 2", "locate"};
+    const char* bad[] = {"jump",       "frames",   "frames -1",  "frames x",   "wait -2",
+                         "wait nan",   "tap",      "tap 100",    "tap 1 2 3",  "drag a",
+                         "drag 1 2 3", "clock -5", "clock +",    "focus 2",    "pause",
+                         "quit now",   "dump all", "screenshot", "frames 1 2", "locate"};
     for (const char* line : bad) {
         ParsedCommand p = ParseDriverCommand(line);
         EXPECT_FALSE(p.command) << line;

@@ -13,7 +13,7 @@
 namespace {
 
 class TestDataFolder : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         std::random_device random;
         folder_ = std::filesystem::temp_directory_path() /
@@ -27,7 +27,7 @@ public:
         std::filesystem::remove_all(folder_, ignored);
     }
 
-private:
+  private:
     std::filesystem::path folder_;
 };
 

@@ -88,12 +88,11 @@ TEST_F(AdController, UpgradeVideoRunsItsCallback) {
 TEST_F(AdController, EveryFailureClearsTheMarkersAndGrantsNothing) {
     // Lambdas rather than member pointers: the sanitizer build misreads calls through the latter.
     using Outcome = std::function<void(CM_AdController&, bool)>;
-    const Outcome outcomes[] = {
-        [](CM_AdController& a, bool ok) { a.CompletedDoublerVideo(ok); },
-        [](CM_AdController& a, bool ok) { a.CompletedFreeCarVideo(ok); },
-        [](CM_AdController& a, bool ok) { a.CompletedBuyFreeCarVideo(ok); },
-        [](CM_AdController& a, bool ok) { a.CompletedEggVideo(ok); },
-        [](CM_AdController& a, bool ok) { a.CompletedUpgradeCarVideo(ok); }};
+    const Outcome outcomes[] = {[](CM_AdController& a, bool ok) { a.CompletedDoublerVideo(ok); },
+                                [](CM_AdController& a, bool ok) { a.CompletedFreeCarVideo(ok); },
+                                [](CM_AdController& a, bool ok) { a.CompletedBuyFreeCarVideo(ok); },
+                                [](CM_AdController& a, bool ok) { a.CompletedEggVideo(ok); },
+                                [](CM_AdController& a, bool ok) { a.CompletedUpgradeCarVideo(ok); }};
     int pieces = f.board->GetCarCount();
     Value pending = f.game->CurrencyToAdd();
     for (const Outcome& outcome : outcomes) {
