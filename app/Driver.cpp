@@ -115,7 +115,7 @@ Driver::Json Driver::Execute(const DriverCommand& c) {
             break;
         case K::Locate: {
             auto at = Resolve(c.from);
-            if (!at) return Failure("locate", "no target named '" + c.from.name + "'");
+            if (!at) return Failure("locate", MissingTarget(c.from.name));
             a["at"] = PointJson(*at);
             break;
         }
@@ -146,7 +146,7 @@ Driver::Json Driver::Execute(const DriverCommand& c) {
 
 Driver::Json Driver::Tap(const DriverCommand& c) {
     auto at = Resolve(c.from);
-    if (!at) return Failure("tap", "no target named '" + c.from.name + "'");
+    if (!at) return Failure("tap", MissingTarget(c.from.name));
     host_.PointerDown(*at);
     host_.StepFrames(1);
     host_.PointerUp(*at);
@@ -160,9 +160,10 @@ Driver::Json Driver::Tap(const DriverCommand& c) {
 
 Driver::Json Driver::Drag(const DriverCommand& c) {
     auto from = Resolve(c.from);
-    if (!from) return Failure("drag", "no target named '" + c.from.name + "'");
+    if (!from) return Failure("drag", MissingTarget(c.from.name));
     auto to = Resolve(c.to);
-    if (!to) return Failure("drag", "no target named '" + c.to.name + "'");
+    if (!to) return Failure("drag", MissingTarget(c.to.name));
+    const std::string blocked = Blocked();
     host_.PointerDown(*from);
     host_.StepFrames(1);
     for (int i = 1; i <= kDragSteps; ++i) {
@@ -179,7 +180,18 @@ Driver::Json Driver::Drag(const DriverCommand& c) {
     a["cmd"] = "drag";
     a["from"] = PointJson(*from);
     a["to"] = PointJson(*to);
+    if (!blocked.empty()) a["blocked"] = blocked;
     return a;
+}
+
+std::string Driver::Blocked() const {
+    return blockedReport_ ? blockedReport_() : std::string();
+}
+
+std::string Driver::MissingTarget(const std::string& name) const {
+    std::string error = "no target named '" + name + "'";
+    if (const std::string blocked = Blocked(); !blocked.empty()) error += " (" + blocked + ")";
+    return error;
 }
 
 Driver::Json Driver::Dump() const {

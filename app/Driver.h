@@ -24,6 +24,9 @@ class Driver {
     // "spot" resolves "spot:3"; an exact name such as "track" resolves only itself.
     void AddTargetResolver(const std::string& prefixOrName, TargetResolver resolver);
     void AddDumpSection(const std::string& name, DumpSection section);
+    // Why the board takes no pointer input right now (a popup covers it), or empty. Drag answers
+    // and missing-target errors carry it, so a script learns why its move did nothing.
+    void SetBlockedReport(std::function<std::string()> report) { blockedReport_ = std::move(report); }
 
     // Runs one line; returns the answer (empty for blank lines and comments).
     std::string RunLine(const std::string& line);
@@ -44,10 +47,13 @@ class Driver {
     Json Execute(const DriverCommand& c);
     Json Tap(const DriverCommand& c);
     Json Drag(const DriverCommand& c);
+    std::string Blocked() const;
+    std::string MissingTarget(const std::string& name) const;
 
     DriverHost& host_;
     std::map<std::string, TargetResolver> resolvers_;
     std::vector<std::pair<std::string, DumpSection>> sections_;
+    std::function<std::string()> blockedReport_;
     bool quit_ = false;
 };
 

@@ -91,6 +91,7 @@ void GameApp::ConfigureDriver(Driver& driver) {
     driver.AddDumpSection("reminders", [] { return SaveDump::Reminders(); });
     driver.AddDumpSection("settings", [] { return SaveDump::SettingsAndLanguage(); });
     driver.AddDumpSection(IdlePopupDump::kSectionName, &IdlePopupDump::Section);
+    driver.SetBlockedReport(&LevelDump::BoardBlocked);
     for (auto& [name, resolver] : RaceDump::Targets()) driver.AddTargetResolver(name, resolver);
     // Objects a player can pick up in the demo and showcase scenes, with where they are now.
     driver.AddDumpSection("draggables", [] {

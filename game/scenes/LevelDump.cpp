@@ -12,6 +12,7 @@
 #include "game/economy/GameController.h"
 #include "game/economy/LevelPopupController.h"
 #include "game/economy/UnlockPopupController.h"
+#include "game/rewards/IdleEarningsPopupController.h"
 #include "game/rewards/VideoTipsController.h"
 #include "game/scenes/DumpJson.h"
 #include "game/ui/InformationPopupController.h"
@@ -81,6 +82,18 @@ Json LevelDump::Popups() {
     j["VideoTips"] = tips && tips->IsOpen();
     if (GameController* game = GameController::Instance()) j["UIIsOpen"] = game->UIIsOpen();
     return j;
+}
+
+std::string LevelDump::BoardBlocked() {
+    GameController* game = GameController::Instance();
+    if (!game || !game->UIIsOpen()) return "";
+    std::string open;
+    const Json popups = Popups();
+    for (const auto& [name, shown] : popups.items())
+        if (name != "UIIsOpen" && shown == true) open += (open.empty() ? "" : ", ") + name;
+    IdleEarningsPopupController* idle = IdleEarningsPopupController::Instance();
+    if (idle && idle->IsOpen()) open += std::string(open.empty() ? "" : ", ") + "IdleEarningsPopup";
+    return open.empty() ? "the settings panel covers the board" : "a popup covers the board: " + open;
 }
 
 Json LevelDump::Toast() {

@@ -26,6 +26,8 @@ class LevelDump {
     static Json Spots();
     // Which popups are open.
     static Json Popups();
+    // What covers the board and stops its pieces from being dragged ("" when nothing does).
+    static std::string BoardBlocked();
     // The toast's lines and whether it is showing.
     static Json Toast();
 

@@ -72,8 +72,9 @@ void OrvaneSDK::ShowAdAndVideo(int position, OrvaneSDKPUSH::ShowResultCallback r
 }
 
 void OrvaneSDK::SendStreamEvent(const std::string& eventName, const std::string& param, bool newUserEvent) {
-    engine::Log::Error("SendStreamEvent:" + eventName + ", " + param + ", " +
-                       (newUserEvent ? "True" : "False"));
+    // An event sent is routine: it is narrated, not reported as a failure.
+    engine::Log::Info("SendStreamEvent:" + eventName + ", " + param + ", " +
+                      (newUserEvent ? "True" : "False"));
     OrvaneSDKANALY::Analystics::SendStreamEvent(eventName, param, newUserEvent);
 }
 

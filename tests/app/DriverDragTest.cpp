@@ -32,3 +32,26 @@ TEST_F(DriverDrag, OntoAFreeSpotMovesThePiece) {
     ASSERT_NE(CarOn(3), nullptr);
     EXPECT_EQ(CarOn(3)->CurrParkingSpotId(), 3);
 }
+
+// A popup swallows the board's input as it does a finger's; the answers say which one, so a
+// script that forgot to close it learns why its piece never raced.
+TEST_F(DriverDrag, UnderAnOpenPopupTheAnswersNameThePopupThatCoversTheBoard) {
+    Load("Main");
+    BuyPieces(2);
+    Must("drag spot:1 spot:0");
+    Must("wait 1");
+
+    Json drag = Must("drag spot:0 track");
+    EXPECT_NE(drag.value("blocked", "").find("UnlockPopup"), std::string::npos) << drag.dump();
+    Must("wait 8");
+    Json recall = Run("tap recall:0");
+    EXPECT_FALSE(recall["ok"].get<bool>());
+    EXPECT_NE(recall["error"].get<std::string>().find("UnlockPopup"), std::string::npos) << recall.dump();
+
+    Must("tap CloseButton");
+    Must("wait 0.5");
+    drag = Must("drag spot:0 track");
+    EXPECT_FALSE(drag.contains("blocked")) << drag.dump();
+    Must("wait 1");
+    EXPECT_TRUE(Must("locate recall:0")["ok"].get<bool>());
+}

@@ -37,6 +37,7 @@ class DrivenLevelScene : public ::testing::Test {
         driver_ = std::make_unique<Driver>(*host_);
         for (auto& [name, resolver] : LevelDump::Targets()) driver_->AddTargetResolver(name, resolver);
         for (auto& [name, resolver] : RaceDump::Targets()) driver_->AddTargetResolver(name, resolver);
+        driver_->SetBlockedReport(&LevelDump::BoardBlocked);
         LevelSceneBuilder::Register(*world_);
         ASSERT_TRUE(world_->scenes().LoadSceneImmediate(scene));
         Run("frames 10");

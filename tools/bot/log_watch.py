@@ -1,10 +1,9 @@
 """Reads the game's log and keeps the error lines that are real faults."""
 
-# The publisher SDK layer narrates its calls at error level on purpose (start-up, stream events,
-# video answers, screen size); those lines are expected and are not faults of play.
+# The publisher SDK layer narrates some calls at error level on purpose (start-up, video answers,
+# screen size); those lines are expected and are not faults of play.
 EXPECTED_ERROR_PREFIXES = (
     "Init OrvaneSDK",
-    "SendStreamEvent:",
     "ShowAdAndVideo>>>",
     "播放广告",
     "OnSuccess",

@@ -83,7 +83,7 @@ TEST_F(OrvaneSDKTest, StreamEventIsLoggedAndRecorded) {
     engine::LogCapture log;
     OrvaneSDK::SendStreamEvent("player_Current_Level", "5", false);
     OrvaneSDK::SendStreamEvent("shop_open");
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "SendStreamEvent:player_Current_Level, 5, False"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Info, "SendStreamEvent:player_Current_Level, 5, False"));
     std::vector<engine::OrderedJson> lines = ReadLines(path);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0]["kind"], "stream");
