@@ -98,31 +98,27 @@ void LevelManager::OnDestroy() {
 }
 
 void LevelManager::OnApplicationFocus(bool focus) {
-    if (focus == lastFocus || !ExtraLevelsEnabled) return;
-    if (engine::World::Current().scenes().GetActiveScene().buildIndex < 2) return;
-    engine::Log::Info(std::string("Earnings:Apllication Focus: ") + BoolText(focus) +
-                      " lastFocus:" + BoolText(lastFocus));
-    lastFocus = focus;
-    FocusChanged(focus);
-    if (!focus) Save();
+    if (RecordFocus(focus, "Earnings:Apllication Focus: ") && !focus) Save();
 }
 
 void LevelManager::OnApplicationPause(bool pause) {
-    const bool focus = !pause;
-    if (focus == lastFocus || !ExtraLevelsEnabled) return;
-    if (engine::World::Current().scenes().GetActiveScene().buildIndex < 2) return;
-    engine::Log::Info(std::string("Earnings:Apllication !Pause: ") + BoolText(focus) +
-                      " lastFocus:" + BoolText(lastFocus));
-    lastFocus = focus;
-    FocusChanged(focus);
-    if (pause) Save();
+    if (RecordFocus(!pause, "Earnings:Apllication !Pause: ") && pause) Save();
 }
 
 void LevelManager::OnApplicationQuit() {
     // A quit straight from play is the last loss of focus: without its record the next start
     // would count the minutes played, since the last record, as time away.
-    OnApplicationFocus(false);
+    RecordFocus(false, "Earnings:Apllication Focus: ");
     if (ExtraLevelsEnabled) Save();
+}
+
+bool LevelManager::RecordFocus(bool focus, const char* logPrefix) {
+    if (focus == lastFocus || !ExtraLevelsEnabled) return false;
+    if (engine::World::Current().scenes().GetActiveScene().buildIndex < 2) return false;
+    engine::Log::Info(std::string(logPrefix) + BoolText(focus) + " lastFocus:" + BoolText(lastFocus));
+    lastFocus = focus;
+    FocusChanged(focus);
+    return true;
 }
 
 // --- focus records and earnings -----------------------------------------------------

@@ -141,6 +141,8 @@ class LevelManager : public engine::Component {
     static constexpr double kIdleSpanSeconds = 180;
 
   private:
+    // Records a change of focus (logged with `logPrefix`); false when there was none to record.
+    bool RecordFocus(bool focus, const char* logPrefix);
     float CurrentHypermode() const;
     bool IsLevel(int level) const { return level >= 0 && level < static_cast<int>(levelSettings.size()); }
     std::string ActiveSceneName() const;

@@ -67,15 +67,13 @@ bool IdleEarningsPopupController::DoublerShown() const {
 void IdleEarningsPopupController::ShowEarningsPopup(const Value& _earnings) {
     SetShown(rewardedVideoBtn, true);
     lastIdleEarnings = _earnings;
-    open_ = true;
     Popup::Open(*this, bgAnim.get(), PopupStyle(true));
     ShowAmount(lastIdleEarnings);
     DesktopAds::ShowCrossPromotion();
 }
 
 void IdleEarningsPopupController::HideEarningsPopup() {
-    if (!open_) return;  // the timed close after a doubling, when the player closed first
-    open_ = false;
+    if (!IsOpen()) return;  // the timed close after a doubling, when the player closed first
     CM_AdController* ads = CM_AdController::Instance();
     const bool doubled = ads && ads->DoubledEarnings();
     if (!doubled) AnalyticsLog::DesignEvent(kCloseEvent);

@@ -56,7 +56,7 @@ class IdleEarningsPopupController : public engine::Component {
     engine::Routine PlayIdleDoublerSounds();
 
     // Between ShowEarningsPopup and HideEarningsPopup.
-    bool IsOpen() const { return open_; }
+    bool IsOpen() const { return Popup::IsOpen(*this); }
     bool DoublerShown() const;
     // What the amount label shows, also without a label (headless runs).
     const std::string& EarningsText() const { return earningsText_; }
@@ -68,7 +68,6 @@ class IdleEarningsPopupController : public engine::Component {
     // Opens and closes like every popup; the close after a doubling is silent.
     static Popup::Style PopupStyle(bool closeSound);
     void ShowAmount(const Value& amount);
-    bool open_ = false;
     std::string earningsText_;
     inline static engine::Ref<IdleEarningsPopupController> instance_;
 };

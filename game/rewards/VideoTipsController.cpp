@@ -23,12 +23,10 @@ void VideoTipsController::OnDestroy() {
 }
 
 void VideoTipsController::Open() {
-    open_ = true;
     Popup::Open(*this, bgAnim.get(), kStyle);
 }
 
 void VideoTipsController::Close() {
-    open_ = false;
     Popup::Close(*this, bgAnim.get(), kStyle);
 }
 

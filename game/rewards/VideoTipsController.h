@@ -29,11 +29,10 @@ class VideoTipsController : public engine::Component {
     void BtnOfClose();
     void CompletedWatchVideoForFillEnergy(bool success);
 
-    bool IsOpen() const { return open_; }
+    bool IsOpen() const { return Popup::IsOpen(*this); }
 
   private:
     void Open();
     void Close();
-    bool open_ = false;
     inline static engine::Ref<VideoTipsController> instance_;
 };
