@@ -8,10 +8,12 @@ float BackendHost::FrameSeconds() const {
     return fps > 0 ? 1.0f / fps : 1.0f / 30;
 }
 
-void BackendHost::AdvanceClock(double seconds) {
+bool BackendHost::AdvanceClock(double seconds) {
+    if (!engine::Clock::IsVirtual()) return false;
     engine::Clock::Advance(seconds);
     // The device's real-time counter also runs while the app is away.
     backend_.world().AdvanceRealtime(seconds);
+    return true;
 }
 
 bool BackendHost::Screenshot(const std::string& path, std::string& error) {

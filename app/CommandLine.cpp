@@ -76,6 +76,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.errors.push_back("unknown option '" + a + "'");
         }
     }
+    // A window follows the system clock; an offset it cannot apply must not pass unnoticed.
+    if (cl.clockOffset != 0 && !cl.headless)
+        cl.errors.push_back(
+            "--clock-offset moves only a headless run's clock; a window follows the system clock");
     return cl;
 }
 
@@ -90,7 +94,7 @@ std::string CommandLine::HelpText() {
            "  --scene NAME          start in the named scene\n"
            "  --data-dir DIR        keep settings, saves and logs in DIR\n"
            "  --seed N              seed the random number generator\n"
-           "  --clock-offset S      headless: start the clock S seconds from now (time spent closed)\n"
+           "  --clock-offset S      with --headless: start the clock S seconds from now (time spent closed)\n"
            "  --window WxH          window size in pixels (default 450x800)\n"
            "  --ads=MODE            how rewarded videos answer on desktop: editor (default), simulate,\n"
            "                        OnFail, OnSkip, OnNoData, OnPlaying, OnLimit, OnCD\n"

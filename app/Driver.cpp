@@ -95,7 +95,9 @@ Driver::Json Driver::Execute(const DriverCommand& c) {
         case K::Drag:
             return Drag(c);
         case K::Clock:
-            host_.AdvanceClock(c.seconds);
+            if (!host_.AdvanceClock(c.seconds))
+                return Failure("clock",
+                               "a window follows the system clock; only a headless run's clock moves");
             a["seconds"] = c.seconds;
             break;
         case K::Focus:

@@ -13,8 +13,9 @@ class DriverHost {
     virtual void PointerDown(engine::Vec2 screen) = 0;
     virtual void PointerMove(engine::Vec2 screen) = 0;
     virtual void PointerUp(engine::Vec2 screen) = 0;
-    // Moves the wall clock on without running frames (time away).
-    virtual void AdvanceClock(double seconds) = 0;
+    // Moves the wall clock on without running frames (time away); false where the clock is the
+    // system's (a window), which cannot be moved.
+    virtual bool AdvanceClock(double seconds) = 0;
     virtual void SetFocus(bool hasFocus) = 0;
     virtual void SetPause(bool paused) = 0;
     virtual void Quit() = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/Clock.h"
 #include "game/board/Car.h"
 #include "tests/support/DrivenLevelScene.h"
 
@@ -54,4 +55,15 @@ TEST_F(DriverDrag, UnderAnOpenPopupTheAnswersNameThePopupThatCoversTheBoard) {
     EXPECT_FALSE(drag.contains("blocked")) << drag.dump();
     Must("wait 1");
     EXPECT_TRUE(Must("locate recall:0")["ok"].get<bool>());
+}
+
+// A window's clock is the system's: a `clock` move there says so instead of answering ok.
+TEST_F(DriverDrag, ClockMovesOnlyAVirtualClock) {
+    Load("Main");
+    engine::Clock::UseVirtualClock(engine::Clock::UtcNow());
+    EXPECT_TRUE(Run("clock +60")["ok"].get<bool>());
+    engine::Clock::UseRealClock();
+    Json answer = Run("clock +60");
+    EXPECT_FALSE(answer["ok"].get<bool>());
+    EXPECT_NE(answer["error"].get<std::string>().find("system clock"), std::string::npos) << answer.dump();
 }
