@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Resources.h"
 #include "game/board/ParkingController.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/scenes/LevelSceneBuilder.h"
 
 namespace {

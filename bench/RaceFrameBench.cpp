@@ -13,7 +13,7 @@
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
 #include "game/board/RaceController.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/TrackBuilder.h"
 

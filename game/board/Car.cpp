@@ -22,7 +22,7 @@
 #include "game/board/RefusalLine.h"
 #include "game/board/TrackLimitIndicator.h"
 #include "game/board/TutorialController.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/ui/InformationPopupController.h"
 
 using engine::Vec3;

@@ -27,7 +27,7 @@
 #include "game/board/RaceController.h"
 #include "game/board/TrackLimitIndicator.h"
 #include "game/board/TutorialController.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/rewards/CM_AdController.h"
 
 using engine::Vec3;

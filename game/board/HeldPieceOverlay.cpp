@@ -9,7 +9,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/Car.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 
 void HeldPieceOverlay::OnEnable() {
     Register();

@@ -5,7 +5,7 @@
 #include "game/board/Car.h"
 #include "game/board/ParkingSpot.h"
 #include "game/board/ParkingSpotsGrid.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 
 using Quarrystone::Ferrowind::Value;
 

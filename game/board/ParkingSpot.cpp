@@ -7,7 +7,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/Car.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 
 namespace {
 constexpr float kClaimScaleSeconds = 0.125f;

@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/RaceController.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 
 namespace {
 constexpr float kLayoutWidth = 41.31f;

@@ -10,7 +10,7 @@
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
 #include "game/board/RaceController.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/ui/InformationPopupController.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/economy/GameData.h"
-#include "game/economy/GameDataHost.h"
+#include "game/persistence/GameData.h"
+#include "game/persistence/GameDataHost.h"
 #include "game/persistence/CodecResult.h"
 
 // The save-file controller of one level scene: owns the level's GameData and its

@@ -13,7 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/ParkingController.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/persistence/DataController.h"
 #include "game/rewards/Ad.h"
 #include "game/sdk/AnalyticsLog.h"

@@ -8,7 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Text.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/notifications/NotificationManager.h"
 #include "game/rewards/CM_AdController.h"
 #include "game/sdk/AnalyticsLog.h"

@@ -1,7 +1,7 @@
 #include "game/rewards/VideoTipsController.h"
 
 #include "engine/core/GameObject.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/rewards/Ad.h"
 #include "game/rewards/CM_AdController.h"
 #include "game/sdk/OrvaneSDK.h"

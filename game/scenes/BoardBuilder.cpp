@@ -22,7 +22,7 @@
 #include "game/board/ParkingSpotsGrid.h"
 #include "game/board/PoolPreloader.h"
 #include "game/board/SpotRowLayout.h"
-#include "game/economy/ExperienceParticles.h"
+#include "game/level/ExperienceParticles.h"
 #include "game/scenes/CarSkin.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/SceneKit.h"

@@ -3,7 +3,7 @@
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/Car.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 
 void CarSkin::Start() {
     Refresh();

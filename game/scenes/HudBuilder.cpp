@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/scenes/HudLayout.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TrailingCaption.h"
@@ -172,7 +172,7 @@ GameObject* BuildSellButton(Transform* ui, const HudLayout& hud) {
     Image* sell = RoundButton(ui, hud, "SellButton", "icons/sell", Color::Hex(0xff6b5e));
     GameObject* go = sell->gameObject();
     go->tag("SellButton");
-    go->AddComponent<CanvasGroup>()->alpha = GameController::kSellIdleAlpha;
+    go->AddComponent<CanvasGroup>()->alpha = HudView::kSellIdleAlpha;
     TweenAnimation* grow = K::AddAnimation(go, "SellHover", TweenAnimationType::Scale, 0.12f);
     grow->endValue = {1.2f, 1.2f, 1};
     // Pixels: the UI space scales it onto the world like the picture.

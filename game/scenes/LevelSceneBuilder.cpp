@@ -11,7 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/economy/LevelConfigLoader.h"
 #include "game/rewards/Ad.h"
 #include "game/rewards/AdVedioCallBack.h"

@@ -11,7 +11,7 @@
 #include "game/board/ParkingSpot.h"
 #include "game/board/RaceController.h"
 #include "game/board/TrackLimitIndicator.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/rewards/Ad.h"
 #include "game/rewards/CM_AdController.h"
 #include "game/scenes/DumpJson.h"

@@ -30,7 +30,7 @@
 #include "game/board/RaceController.h"
 #include "game/board/RecallControl.h"
 #include "game/board/TrackLimitIndicator.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiFactory.h"
 

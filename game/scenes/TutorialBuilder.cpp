@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/TutorialController.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiFactory.h"
 

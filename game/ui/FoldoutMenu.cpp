@@ -9,8 +9,8 @@
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/GameController.h"
 #include "game/notifications/NotificationManager.h"
+#include "game/ui/BoardBlock.h"
 
 namespace {
 
@@ -198,5 +198,5 @@ void FoldoutMenu::SetLanguageButton(int index, const engine::Sprite& sprite) {
 }
 
 void FoldoutMenu::SetUIIsOpen(bool open) {
-    if (GameController* game = GameController::Instance()) game->UIIsOpen(open);
+    BoardBlock::Set(open);
 }

@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TweenAnimation.h"
-#include "game/economy/GameController.h"
+#include "game/ui/BoardBlock.h"
 #include "game/ui/FoldoutMenu.h"
 
 namespace {
@@ -23,7 +23,7 @@ std::vector<engine::Ref<engine::Component>>& OpenPopups() {
 }
 
 void BlockBoard(bool blocked) {
-    if (GameController* game = GameController::Instance()) game->UIIsOpen(blocked);
+    BoardBlock::Set(blocked);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/notifications/DesktopNotificationService.h"
 #include "game/notifications/NotificationManager.h"
 #include "game/scenes/LevelSceneBuilder.h"

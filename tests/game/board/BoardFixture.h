@@ -17,10 +17,10 @@
 #include "game/board/Car.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/economy/LevelConfigLoader.h"
-#include "game/economy/LevelPopupController.h"
-#include "game/economy/UnlockPopupController.h"
+#include "game/level/LevelPopupController.h"
+#include "game/level/UnlockPopupController.h"
 #include "game/ui/InformationPopupController.h"
 #include "tests/support/FrameTime.h"
 

@@ -8,7 +8,7 @@
 #include "game/board/Car.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
-#include "game/economy/GameData.h"
+#include "game/persistence/GameData.h"
 #include "tests/game/lifecycle/LifecycleFixture.h"
 #include "tests/support/ReturningPlayer.h"
 

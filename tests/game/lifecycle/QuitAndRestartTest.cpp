@@ -6,7 +6,7 @@
 #include "game/board/Car.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
-#include "game/economy/UnlockPopupController.h"
+#include "game/level/UnlockPopupController.h"
 #include "game/rewards/CM_AdController.h"
 #include "tests/game/lifecycle/LifecycleFixture.h"
 

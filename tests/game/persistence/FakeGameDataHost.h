@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/economy/GameDataHost.h"
+#include "game/persistence/GameDataHost.h"
 
 // A level scene reduced to plain fields: what the record reads comes from here,
 // what it writes lands here, and the calls it makes are counted.

@@ -1,4 +1,4 @@
-#include "game/economy/GameData.h"
+#include "game/persistence/GameData.h"
 
 #include <gtest/gtest.h>
 

@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Settings.h"
-#include "game/economy/GameData.h"
+#include "game/persistence/GameData.h"
 #include "game/persistence/DataController.h"
 #include "game/persistence/EncryptionHelper.h"
 #include "game/persistence/SaveFileStore.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/platform/Json.h"
-#include "game/economy/GameData.h"
+#include "game/persistence/GameData.h"
 #include "game/persistence/SaveFileCodec.h"
 #include "game/persistence/SaveFileStore.h"
 

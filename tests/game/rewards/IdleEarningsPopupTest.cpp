@@ -21,7 +21,7 @@
 #include "engine/render/Resources.h"
 #include "engine/ui/Text.h"
 #include "game/board/ParkingController.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/notifications/NotificationManager.h"
 #include "game/rewards/CM_AdController.h"
 #include "game/scenes/IdlePopupBuilder.h"

@@ -4,7 +4,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
 #include "game/board/ParkingSpotsGrid.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/DrivenLevelScene.h"
 

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
-#include "game/economy/GameController.h"
-#include "game/economy/HypermodeIndicator.h"
-#include "game/persistence/LevelManager.h"
+#include "game/level/GameController.h"
+#include "game/ui/HypermodeIndicator.h"
+#include "game/level/LevelManager.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/DrivenLevelScene.h"
 

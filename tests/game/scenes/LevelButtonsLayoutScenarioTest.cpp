@@ -15,7 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/board/RaceController.h"
 #include "game/board/TrackLimitIndicator.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/ReturningPlayer.h"
 

@@ -14,7 +14,7 @@
 #include "game/board/Car.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/scenes/LevelDump.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/RaceDump.h"

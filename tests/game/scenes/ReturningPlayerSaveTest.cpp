@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Resources.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "tests/support/FrameTime.h"
 #include "tests/support/ReturningPlayer.h"

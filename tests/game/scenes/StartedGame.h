@@ -21,7 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/LevelDump.h"
 #include "game/sdk/AnalyticsLog.h"

@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/board/RaceController.h"
 #include "game/board/TutorialController.h"
-#include "game/economy/UnlockPopupController.h"
+#include "game/level/UnlockPopupController.h"
 #include "game/ui/InformationPopupController.h"
 #include "tests/game/scenes/LevelSceneHarness.h"
 #include "tests/support/CaseNames.h"

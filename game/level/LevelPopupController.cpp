@@ -1,11 +1,11 @@
-#include "game/economy/LevelPopupController.h"
+#include "game/level/LevelPopupController.h"
 
 #include <algorithm>
 
 #include "engine/ui/Text.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/ui/Popup.h"
 
 using Quarrystone::Ferrowind::Value;

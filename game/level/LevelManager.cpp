@@ -1,4 +1,4 @@
-#include "game/persistence/LevelManager.h"
+#include "game/level/LevelManager.h"
 
 #include <algorithm>
 
@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/persistence/DataController.h"
 #include "game/persistence/PackedDateTime.h"
 #include "game/persistence/SaveDataUtility.h"

@@ -1,8 +1,8 @@
-#include "game/scenes/LevelButtons.h"
+#include "game/level/LevelButtons.h"
 
 #include "engine/core/Log.h"
 #include "engine/tween/TweenAnimation.h"
-#include "game/persistence/LevelManager.h"
+#include "game/level/LevelManager.h"
 
 LevelButtons* LevelButtons::Instance() {
     return instance_.get();

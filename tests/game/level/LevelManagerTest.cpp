@@ -1,4 +1,4 @@
-#include "game/persistence/LevelManager.h"
+#include "game/level/LevelManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/persistence/PackedDateTime.h"
 #include "game/persistence/SaveDataUtility.h"
 #include "tests/support/FrameTime.h"

@@ -1,9 +1,9 @@
-#include "game/economy/UnlockPopupController.h"
+#include "game/level/UnlockPopupController.h"
 
 #include "engine/render/Resources.h"
 #include "engine/ui/Image.h"
-#include "game/economy/GameController.h"
-#include "game/persistence/LevelManager.h"
+#include "game/level/GameController.h"
+#include "game/level/LevelManager.h"
 #include "game/ui/Popup.h"
 
 UnlockPopupController* UnlockPopupController::Instance() {

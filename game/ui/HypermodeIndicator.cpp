@@ -1,4 +1,4 @@
-#include "game/economy/HypermodeIndicator.h"
+#include "game/ui/HypermodeIndicator.h"
 
 #include "engine/tween/Tweens.h"
 

@@ -1,4 +1,4 @@
-#include "game/persistence/LevelManagerLevelList.h"
+#include "game/level/LevelManagerLevelList.h"
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Json.h"

@@ -27,7 +27,7 @@
 #include "engine/routine/Routine.h"
 #include "game/economy/Earnings.h"
 #include "game/persistence/LevelData.h"
-#include "game/persistence/LevelManagerLevelList.h"
+#include "game/level/LevelManagerLevelList.h"
 
 namespace engine {
 class CanvasGroup;

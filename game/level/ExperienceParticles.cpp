@@ -1,10 +1,10 @@
-#include "game/economy/ExperienceParticles.h"
+#include "game/level/ExperienceParticles.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/ObjectPoolManager.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 
 void ExperienceParticles::ReadTarget() {
     GameController* game = GameController::Instance();

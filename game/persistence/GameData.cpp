@@ -1,4 +1,4 @@
-#include "game/economy/GameData.h"
+#include "game/persistence/GameData.h"
 
 #include <algorithm>
 #include <chrono>
@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
-#include "game/economy/GameDataHost.h"
+#include "game/persistence/GameDataHost.h"
 
 namespace {
 

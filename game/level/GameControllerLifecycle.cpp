@@ -15,11 +15,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/ParkingController.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
+#include "game/level/LevelManager.h"
 #include "game/notifications/NotificationManager.h"
 #include "game/persistence/DataController.h"
-#include "game/persistence/LevelManager.h"
 #include "game/sdk/OrvaneSDK.h"
+#include "game/ui/BoardBlock.h"
 #include "game/ui/FoldoutMenu.h"
 
 namespace {
@@ -72,6 +73,10 @@ const std::string* EntryOrNull(const std::vector<std::string>& list, int index) 
 
 void GameController::AwakeLifecycle() {
     engine::Time::targetFrameRate(kTargetFrameRate);
+    engine::Ref<GameController> self(this);
+    BoardBlock::SetListener([self](bool blocked) {
+        if (self) self->UIIsOpen(blocked);
+    });
     // A desktop screen does not dim on its own; a phone build keeps it awake here.
     if (shopButton) shopButton->SetActive(false);
     if (engine::Settings::GetInt(kSetInitialUnlockKey) != 1) {
@@ -98,6 +103,7 @@ void GameController::StartLifecycle() {
 }
 
 void GameController::OnDestroy() {
+    if (instance_.get() == this) BoardBlock::ClearListener();
     if (sceneLoadedId_ == 0) return;
     if (engine::World* world = engine::World::CurrentOrNull())
         world->scenes().RemoveSceneLoaded(sceneLoadedId_);

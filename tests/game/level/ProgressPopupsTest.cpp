@@ -3,7 +3,7 @@
 #include "engine/tween/TweenAnimation.h"
 #include "game/board/BoardFixture.h"
 #include "game/board/ObjectPoolManager.h"
-#include "game/economy/ExperienceParticles.h"
+#include "game/level/ExperienceParticles.h"
 #include "tests/support/FrameTime.h"
 
 using Quarrystone::Ferrowind::Value;

@@ -31,6 +31,7 @@
 #include "engine/routine/Routine.h"
 #include "game/economy/LevelConfig.h"
 #include "game/economy/Value.h"
+#include "game/ui/HudView.h"
 
 namespace engine {
 class SpriteRenderer;
@@ -106,9 +107,7 @@ class GameController : public engine::Component {
     float freeSpinCooldown = 0;
     // Whether the buy button takes presses; kept in step with its Button.
     bool buyButtonInteractable = false;
-    // The sell button's opacity away from a drag, and while a piece is held.
-    static constexpr float kSellIdleAlpha = 0.25f;
-    static constexpr float kSellFadeSeconds = 0.125f;
+    static constexpr float kSellIdleAlpha = HudView::kSellIdleAlpha;
     // The level bar's slider value and fill, eased toward the experience share each frame.
     float levelProgressValue = 0;
     float levelUpFill = 0;
@@ -196,12 +195,12 @@ class GameController : public engine::Component {
     engine::Routine CurrencyUpdate();
 
     // What the labels show; mirrored here so a headless run can read the HUD.
-    const std::string& CurrencyText() const { return currencyText_; }
-    const std::string& CurrencyPerSecText() const { return currencyPerSecText_; }
-    const std::string& CarPriceText() const { return carPriceText_; }
-    const std::string& LevelIndicatorText() const { return levelIndicatorText_; }
-    const std::string& BuyButtonSprite() const { return buyButtonSprite_; }
-    bool CrossFinishShown() const { return crossFinishShown_; }
+    const std::string& CurrencyText() const { return hud_.BalanceText(); }
+    const std::string& CurrencyPerSecText() const { return hud_.RateText(); }
+    const std::string& CarPriceText() const { return hud_.CarPriceText(); }
+    const std::string& LevelIndicatorText() const { return hud_.LevelNumberText(); }
+    const std::string& BuyButtonSprite() const { return hud_.BuyPieceSprite(); }
+    bool CrossFinishShown() const { return hud_.FinishCrossShown(); }
 
   private:
     struct SpawnRules {
@@ -214,10 +213,8 @@ class GameController : public engine::Component {
     Car* CreateCar(int _carLevel);
     void CountPurchase(int _carLevel, bool countTowardsUpgrade);
     void ShowNoSpace() const;
-    void SetCurrencyLabel(const Value& value);
-    void SetLabel(const engine::Ref<engine::Text>& label, std::string& mirror, std::string text);
-    void SetDigit(int child, int digit, bool shown);
-    void SetCarPriceLabel(const Value& value);
+    void SetCurrencyLabel(const Value& value) { hud_.ShowBalance(value.ValueString()); }
+    void SetCarPriceLabel(const Value& value) { hud_.ShowCarPrice(value.ValueString()); }
     void UpdateLevelBar();
     void UpdateBuyButton();
     void UpdateSellButton();
@@ -227,8 +224,9 @@ class GameController : public engine::Component {
     static T AtOrDefault(const std::vector<T>& list, int index, T fallback);
 
     bool started_ = false;
-    std::string currencyText_, currencyPerSecText_, carPriceText_, levelIndicatorText_, buyButtonSprite_;
-    bool crossFinishShown_ = false;
+    HudView hud_{HudView::Widgets{currency, currencyPerSec, carPriceText, levelIndicator, levelProgressBar,
+                                  levelUPImage, levelImage, currentBuyDragon, buyButton, sellButton,
+                                  crossFinish, showlevelSprite}};
     inline static engine::Ref<GameController> instance_;
 
     // --- lifecycle -------------------------------------------------------------------

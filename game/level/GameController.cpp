@@ -1,4 +1,4 @@
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,10 +23,10 @@
 #include "game/board/RaceController.h"
 #include "game/board/TrackLimitIndicator.h"
 #include "game/board/TutorialController.h"
-#include "game/economy/LevelPopupController.h"
-#include "game/economy/UnlockPopupController.h"
+#include "game/level/LevelButtons.h"
+#include "game/level/LevelPopupController.h"
+#include "game/level/UnlockPopupController.h"
 #include "game/persistence/DataController.h"
-#include "game/scenes/LevelButtons.h"
 #include "game/sdk/Attribution.h"
 #include "game/sdk/OrvaneSDK.h"
 #include "game/ui/InformationPopupController.h"
@@ -93,10 +93,8 @@ void GameController::Awake() {
     UnlockCar(0, false);
     ChangeBuyButtonSprite();
     CarsOwned(carsOwned);
-    SetLabel(levelIndicator, levelIndicatorText_, std::to_string(currLevel));
-    if (buyButton)
-        if (auto* button = buyButton->GetComponent<engine::Button>())
-            buyButtonInteractable = button->interactable();
+    hud_.ShowLevelNumber(currLevel);
+    buyButtonInteractable = hud_.BuyButtonInteractable();
     AwakeLifecycle();
 }
 
@@ -129,27 +127,19 @@ void GameController::UpdateLevelBar() {
     float t = engine::Time::deltaTime() * kLevelBarSpeed;
     levelProgressValue = engine::Clamp01(engine::Lerp(levelProgressValue, target, t));
     levelUpFill = engine::Clamp01(engine::Lerp(levelUpFill, target, t));
-    if (levelProgressBar) levelProgressBar->value(levelProgressValue);
-    if (levelUPImage) levelUPImage->fillAmount(levelUpFill);
+    hud_.ShowLevelProgress(levelProgressValue, levelUpFill);
 }
 
 void GameController::UpdateBuyButton() {
     // Once pressable the button stays so: a press without the money opens the free-piece offer.
     if (!buyButtonInteractable && currCurrency + currencyToAdd > CarPrice()) {
         buyButtonInteractable = true;
-        if (buyButton)
-            if (auto* button = buyButton->GetComponent<engine::Button>()) button->interactable(true);
+        hud_.EnableBuyButton();
     }
 }
 
 void GameController::UpdateSellButton() {
-    engine::CanvasGroup* group = sellButton ? sellButton->GetComponent<engine::CanvasGroup>() : nullptr;
-    if (!group) return;
-    if (!playerIsDragging) {
-        if (group->alpha != kSellIdleAlpha) engine::Tweens::DOFade(group, kSellIdleAlpha, kSellFadeSeconds);
-    } else if (group->alpha == kSellIdleAlpha) {
-        engine::Tweens::DOFade(group, 1, kSellFadeSeconds);
-    }
+    hud_.ShowSellButtonFor(playerIsDragging);
 }
 
 void GameController::UpdateRate() {
@@ -158,7 +148,7 @@ void GameController::UpdateRate() {
     Value rate = board->GetCurrentTotalCurrencyPerSecond();
     if (rate != prevTotalCurrencyPerSec) {
         prevTotalCurrencyPerSec = rate;
-        SetLabel(currencyPerSec, currencyPerSecText_, rate.ValueStringDecimal());
+        hud_.ShowRate(rate.ValueStringDecimal());
     }
 }
 
@@ -171,9 +161,7 @@ void GameController::CurrCurrency(const Value& value) {
 
 void GameController::CurrencyToAdd(const Value& value) {
     currencyToAdd = value;
-    engine::Transform* holder = currency ? currency->transform()->parent() : nullptr;
-    if (holder)
-        for (auto* pulse : holder->gameObject()->GetComponents<engine::TweenAnimation>()) pulse->DORestart();
+    hud_.PulseBalance();
 }
 
 Value GameController::CarPrice() {
@@ -205,7 +193,7 @@ void GameController::CurrExp(int value) {
 
 void GameController::CurrLevel(int value) {
     currLevel = value;
-    SetLabel(levelIndicator, levelIndicatorText_, std::to_string(value));
+    hud_.ShowLevelNumber(value);
     SetCurrentLevel();
     if (!DoneLoading()) return;
     if (ParkingController* board = ParkingController::Instance()) board->UnlockParkingSpot();
@@ -441,49 +429,14 @@ float GameController::ExperienceNeeded(int level) {
     return base * std::pow(1.25f, static_cast<float>(level - 1));
 }
 
-void GameController::SetDigit(int child, int digit, bool shown) {
-    if (!levelImage || child >= levelImage->transform()->childCount()) return;
-    auto* image = levelImage->transform()->GetChild(child)->gameObject()->GetComponent<engine::Image>();
-    if (!image) return;
-    image->enabled(shown);
-    if (!shown) return;
-    std::string name = AtOrDefault(showlevelSprite, digit, std::string());
-    if (name.empty()) return;
-    image->sprite(engine::Resources::GetSprite(name));
-    image->SetNativeSize();
-}
-
 void GameController::SetCurrentLevel() {
-    if (currLevel < 10) {
-        SetDigit(1, currLevel, true);
-        SetDigit(0, 0, false);
-    } else {
-        SetDigit(0, currLevel / 10, true);
-        SetDigit(1, currLevel % 10, true);
-    }
+    hud_.ShowLevelDigits(currLevel);
 }
 
 void GameController::ChangeBuyButtonSprite() {
     int level = GetHighestCarLevel() > kBuyOffsetLevels ? GetHighestCarLevel() - kBuyOffsetLevels : 0;
-    buyButtonSprite_ = AtOrDefault(BuyDragonSprites, level, std::string());
-    if (currentBuyDragon && !buyButtonSprite_.empty()) {
-        currentBuyDragon->sprite(engine::Resources::GetSprite(buyButtonSprite_));
-        currentBuyDragon->SetNativeSize();
-    }
+    hud_.ShowBuyPiece(AtOrDefault(BuyDragonSprites, level, std::string()));
     SetCarPriceLabel(GetShopCarPrice(level));
-}
-
-void GameController::SetLabel(const engine::Ref<engine::Text>& label, std::string& mirror, std::string text) {
-    mirror = std::move(text);
-    if (label) label->text = mirror;
-}
-
-void GameController::SetCurrencyLabel(const Value& value) {
-    SetLabel(currency, currencyText_, value.ValueString());
-}
-
-void GameController::SetCarPriceLabel(const Value& value) {
-    SetLabel(carPriceText, carPriceText_, value.ValueString());
 }
 
 void GameController::showStartSprite() {
@@ -491,11 +444,9 @@ void GameController::showStartSprite() {
 }
 
 engine::Routine GameController::ShowStartSpriteRoutine() {
-    crossFinishShown_ = true;
-    if (crossFinish) crossFinish->enabled(true);
+    hud_.ShowFinishCross(true);
     co_await engine::WaitForSeconds(1);
-    crossFinishShown_ = false;
-    if (crossFinish) crossFinish->enabled(false);
+    hud_.ShowFinishCross(false);
 }
 
 engine::Routine GameController::CurrencyUpdate() {

@@ -1,4 +1,4 @@
-#include "game/persistence/LiveGameDataHost.h"
+#include "game/level/LiveGameDataHost.h"
 
 #include <utility>
 
@@ -11,9 +11,9 @@
 #include "game/board/ParkingSpot.h"
 #include "game/board/RaceController.h"
 #include "game/board/TrackLimitIndicator.h"
-#include "game/economy/GameController.h"
+#include "game/level/GameController.h"
 #include "game/persistence/DataController.h"
-#include "game/persistence/LevelManager.h"
+#include "game/level/LevelManager.h"
 #include "game/rewards/CM_AdController.h"
 #include "game/rewards/IdleEarningsPopupController.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/economy/GameDataHost.h"
+#include "game/persistence/GameDataHost.h"
 
 class Car;
 

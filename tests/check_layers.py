@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+"""Checks the shape of the source tree: which layer may include which, and how long a file may be.
+
+  check_layers.py ROOT layers   engine never includes game or app; game never includes app; the
+                                game's economy is a plain model; game folders include only their
+                                own layer or lower ones, so no new cycle can form between them.
+  check_layers.py ROOT lengths  no source file is longer than MAX_LINES.
+
+Each finding names the file and the include, and the exit status is 1 when there is one.
+"""
+import os
+import re
+import sys
+
+# Game folders from the bottom up. A folder may include folders of a lower layer. Only the
+# gameplay controllers share a layer and include each other (they address one another through
+# their Instance, as the game's rules are written); everywhere else an include within a layer is
+# refused, so the folders of one layer stay independent.
+GAME_LAYERS = [
+    ["economy"],
+    ["notifications", "persistence"],
+    ["ui"],
+    ["sdk"],
+    ["board", "level", "rewards"],
+    ["scenes"],
+]
+SHARED_LAYER = {"board", "level", "rewards"}
+# What the plain model may use of the engine: no widgets, no drawing, no scene objects.
+ECONOMY_FORBIDDEN = ("engine/ui/", "engine/render/", "engine/core/GameObject", "engine/core/Component")
+MAX_LINES = 600
+SOURCE_DIRS = ["engine", "game", "app", "tests", "bench", "tools", "fuzz", "platform"]
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+
+
+def sources(root, tops, endings=(".h", ".cpp")):
+    for top in tops:
+        for folder, _, files in os.walk(os.path.join(root, top)):
+            for name in sorted(files):
+                if name.endswith(endings):
+                    path = os.path.join(folder, name)
+                    yield os.path.relpath(path, root), path
+
+
+def layer_of(folder):
+    for index, layer in enumerate(GAME_LAYERS):
+        if folder in layer:
+            return index
+    return None
+
+
+def include_findings(file, include):
+    top = file.split("/")[0]
+    if top == "engine" and include.startswith(("game/", "app/")):
+        return [f"{file}: the engine includes {include}"]
+    if top != "game":
+        return []
+    if include.startswith("app/"):
+        return [f"{file}: the game includes {include}"]
+    folder = file.split("/")[1]
+    if folder == "economy" and include.startswith(ECONOMY_FORBIDDEN):
+        return [f"{file}: the economy model includes {include}"]
+    if not include.startswith("game/") or include.count("/") < 2:
+        return []
+    target = include.split("/")[1]
+    if target == folder:
+        return []
+    mine, theirs = layer_of(folder), layer_of(target)
+    if mine is None or theirs is None:
+        unknown = folder if mine is None else target
+        return [f"{file}: game/{unknown} is in no layer; add it to GAME_LAYERS in tests/check_layers.py"]
+    if theirs > mine:
+        return [f"{file}: game/{folder} includes the higher game/{target} ({include})"]
+    if theirs == mine and folder not in SHARED_LAYER:
+        return [f"{file}: game/{folder} includes game/{target} of the same layer ({include})"]
+    return []
+
+
+def check_layers(root):
+    findings = []
+    for file, path in sources(root, ["engine", "game"]):
+        with open(path, encoding="utf-8") as text:
+            for include in INCLUDE.findall(text.read()):
+                findings += include_findings(file, include)
+    return findings
+
+
+def check_lengths(root):
+    findings = []
+    for file, path in sources(root, SOURCE_DIRS, (".h", ".cpp", ".py")):
+        with open(path, encoding="utf-8") as text:
+            lines = sum(1 for _ in text)
+        if lines > MAX_LINES:
+            findings.append(f"{file}: {lines} lines (at most {MAX_LINES}); split it by what its parts do")
+    return findings
+
+
+def main(argv):
+    if len(argv) != 3 or argv[2] not in ("layers", "lengths"):
+        print(__doc__)
+        return 2
+    findings = check_layers(argv[1]) if argv[2] == "layers" else check_lengths(argv[1])
+    for finding in findings:
+        print(finding)
+    return 1 if findings else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
