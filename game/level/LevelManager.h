@@ -26,8 +26,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "game/economy/Earnings.h"
-#include "game/persistence/LevelData.h"
 #include "game/level/LevelManagerLevelList.h"
+#include "game/persistence/LevelData.h"
 
 namespace engine {
 class CanvasGroup;

@@ -12,8 +12,8 @@
 #include "game/board/RaceController.h"
 #include "game/board/TrackLimitIndicator.h"
 #include "game/level/GameController.h"
-#include "game/persistence/DataController.h"
 #include "game/level/LevelManager.h"
+#include "game/persistence/DataController.h"
 #include "game/rewards/CM_AdController.h"
 #include "game/rewards/IdleEarningsPopupController.h"
 

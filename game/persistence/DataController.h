@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/persistence/CodecResult.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/GameDataHost.h"
-#include "game/persistence/CodecResult.h"
 
 // The save-file controller of one level scene: owns the level's GameData and its
 // file "/data" + filenameSuffix + ".txt" in the persistent data folder.

@@ -11,10 +11,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameController.h"
-#include "game/ui/HypermodeIndicator.h"
 #include "game/rewards/CM_AdController.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/UiFactory.h"
+#include "game/ui/HypermodeIndicator.h"
 
 using namespace engine;
 using UF = UiFactory;

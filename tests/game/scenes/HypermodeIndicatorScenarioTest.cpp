@@ -7,8 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "game/level/GameController.h"
-#include "game/ui/HypermodeIndicator.h"
 #include "game/level/LevelManager.h"
+#include "game/ui/HypermodeIndicator.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/DrivenLevelScene.h"
 

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "game/board/Car.h"
+#include "game/level/LevelButtons.h"
+#include "game/level/LevelManager.h"
 #include "game/level/LevelPopupController.h"
 #include "game/level/UnlockPopupController.h"
-#include "game/level/LevelManager.h"
 #include "game/rewards/CM_AdController.h"
 #include "game/rewards/VideoTipsController.h"
-#include "game/level/LevelButtons.h"
 #include "game/ui/FoldoutMenu.h"
 #include "game/ui/InformationPopupController.h"
 #include "tests/game/scenes/StartedGame.h"
