@@ -43,6 +43,7 @@ void ImprovedRateUsPrompt::Awake() {
     }
     if (Settings::GetInt(kShownKey, 0) == 1 || Settings::GetInt(kEnabledKey, 1) == 0) {
         // Answered for good, or switched off: nothing to ask, and nobody finds a prompt to ask.
+        gameObject()->SetActive(false);
         engine::World::Current().Destroy(gameObject());
         return;
     }
