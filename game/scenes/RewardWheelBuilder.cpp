@@ -182,8 +182,11 @@ void WireButtons(DoubleSpinner* wheel, RewardWheelPopup* popup, Button* spin, Bu
     });
     // The film on the spin button says when a spin costs a video.
     Ref<GameObject> icon(videoIcon);
-    auto showIcon = [ref, icon] {
-        if (ref && icon) icon->SetActive(ref->RewardOpen());
+    Ref<RectTransform> caption(spin->transform()->Find("Label")->gameObject()->GetComponent<RectTransform>());
+    auto showIcon = [ref, icon, caption] {
+        if (!ref || !icon || !caption) return;
+        icon->SetActive(ref->RewardOpen());
+        caption->anchoredPosition = {ref->RewardOpen() ? 22.0f : 0.0f, 0};
     };
     wheel->onSpinStart.AddListener(showIcon);
     wheel->onSpinEnd.AddListener(showIcon);
@@ -239,7 +242,6 @@ DoubleSpinner* RewardWheelBuilder::Build(Transform* uiSpace) {
     Button* close = PlaceButton(panel, kCloseButtonName, "icons/close", "", layout, 20);
     Image* film = UF::MakeImage(spin->transform(), "VideoIcon", "icons/video", {0, 0.5f}, {34, 0}, {46, 46});
     film->raycastTarget = false;
-    spin->transform()->Find("Label")->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {22, 0};
     film->gameObject()->SetActive(false);
     wheel->spinButton = spin;
     wheel->spinButtonText = spin->transform()->Find("Label")->gameObject()->GetComponent<Text>();
