@@ -25,7 +25,9 @@ namespace {
 // Over every popup that asks for it, under the toast.
 constexpr int kSortingOrder = 13;
 
-const ScreenLayout::Places& BuiltInPlaces() {
+}  // namespace
+
+const ScreenLayout::Places& RatePromptBuilder::BuiltInPlaces() {
     static const ScreenLayout::Places places{
         {"Panel", {{0.5f, 0.5f}, {0, 20}, {460, 520}}},
         {"Ribbon", {{0.5f, 1}, {0, -4}, {420, 92}}},
@@ -38,6 +40,8 @@ const ScreenLayout::Places& BuiltInPlaces() {
     };
     return places;
 }
+
+namespace {
 
 Button* PlaceButton(Transform* panel, const std::string& name, const std::string& sprite,
                     const std::string& caption, const ScreenLayout& layout, int fontSize) {

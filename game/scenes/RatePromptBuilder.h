@@ -1,4 +1,5 @@
 #pragma once
+#include "game/scenes/ScreenLayout.h"
 
 namespace engine {
 class Transform;
@@ -18,6 +19,8 @@ class RatePromptBuilder {
     static constexpr const char* kRateButtonName = "RateUsButton";
     static constexpr const char* kLaterButtonName = "RateLaterButton";
     static constexpr const char* kNeverButtonName = "RateNeverButton";
+    // The places the layout file overrides.
+    static const ScreenLayout::Places& BuiltInPlaces();
     static constexpr const char* kLayoutFile = "layout/rate.json";
 
     static ImprovedRateUsPrompt* Build(engine::Transform* uiSpace);

@@ -35,7 +35,9 @@ constexpr int kPopupOrder = 11;
 constexpr int kHudOrder = 2;
 const Color kCaption = Color::Hex(0x4a3b6b);
 
-const ScreenLayout::Places& BuiltInPlaces() {
+}  // namespace
+
+const ScreenLayout::Places& RewardWheelBuilder::BuiltInPlaces() {
     static const ScreenLayout::Places places{
         {"WheelButton", {{0, 1}, {48, -150}, {76, 76}}},
         {"Badge", {{1, 1}, {-8, -8}, {32, 32}}},
@@ -54,6 +56,8 @@ const ScreenLayout::Places& BuiltInPlaces() {
     };
     return places;
 }
+
+namespace {
 
 struct RingLook {
     float iconRadius, labelRadius, iconSize;

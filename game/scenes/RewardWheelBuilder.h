@@ -1,4 +1,5 @@
 #pragma once
+#include "game/scenes/ScreenLayout.h"
 
 namespace engine {
 class Transform;
@@ -21,6 +22,8 @@ class RewardWheelBuilder {
     static constexpr const char* kSpinButtonName = "WheelSpinButton";
     static constexpr const char* kCollectButtonName = "WheelCollectButton";
     static constexpr const char* kCloseButtonName = "WheelCloseButton";
+    // The places the layout file overrides.
+    static const ScreenLayout::Places& BuiltInPlaces();
     static constexpr const char* kLayoutFile = "layout/wheel.json";
 
     static Quarrystone::Module::DoubleSpinner::DoubleSpinner* Build(engine::Transform* uiSpace);
