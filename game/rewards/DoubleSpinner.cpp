@@ -208,7 +208,9 @@ void DoubleSpinner::AdSpin() {
 }
 
 void DoubleSpinner::OnAdSpin(bool success) {
-    if (success) InitiateSpin(false, true, true, RewardSpinType::Double);
+    // A video that ends after the player collected would turn the outer ring on a reward
+    // already paid, and pay it again.
+    if (success && rewardOpen) InitiateSpin(false, true, true, RewardSpinType::Double);
 }
 
 void DoubleSpinner::InitiateSpin(bool spinInner, bool spinOuter, bool free, RewardSpinType spinType) {

@@ -265,6 +265,25 @@ TEST_F(DoubleSpinnerTest, AFailedVideoLeavesTheResultOpenForCollection) {
     EXPECT_TRUE(w.wheel->CollectButtonShown());
 }
 
+TEST_F(DoubleSpinnerTest, AVideoThatEndsAfterTheCollectPaysNothingMore) {
+    DesktopAds::SetMode("simulate");
+    Wheel w;
+    w.Step();
+    w.wheel->OnSpinPress();
+    w.Settle();
+    int collects = 0;
+    w.wheel->onCollect.AddListener([&collects](float) { ++collects; });
+    w.wheel->OnSpinPress();  // the video starts
+    w.wheel->OnCollectPress();
+    for (int i = 0; i < 30 * 3; ++i) w.Step();  // the simulated video answers in real seconds
+    w.wheel->OnAdSpin(true);                    // and a late answer arrives anyway
+    w.Step();
+    EXPECT_FALSE(w.Outer().IsSpinning);
+    EXPECT_FALSE(w.wheel->RewardOpen());
+    w.wheel->OnCollectPress();
+    EXPECT_EQ(collects, 1);
+}
+
 TEST_F(DoubleSpinnerTest, ANewInnerSpinStartsFromAFreshReward) {
     Wheel w;
     w.Inner().Rewards = {{"+10", RewardEffect::Add, 10}};

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "game/rewards/CM_AdController.h"
 #include "game/rewards/IdleEarningsPopupController.h"
+#include "game/rewards/InterstitialTimingFix.h"
 #include "game/rewards/VideoAdButtonDisabler.h"
 #include "game/rewards/showHyperModeButton.h"
 #include "game/sdk/DesktopAds.h"
@@ -68,6 +69,11 @@ TEST_F(ReturningGameButtons, EachVideoButtonIsConfiguredForWhatItIs) {
     EXPECT_EQ(Object("WheelSpinButton")->GetComponent<VideoAdButtonDisabler>(), nullptr)
         << "the wheel decides when its spin button shows";
     EXPECT_TRUE(Shown("HypermodeButton")) << "a returning player sees it from the start";
+    const InterstitialTimingFix::Conditions& pacing = InterstitialTimingFix::LastConditions();
+    EXPECT_TRUE(pacing.set) << "the level hands the ad facade its interstitial pacing";
+    EXPECT_EQ(pacing.firstSeconds, 60);
+    EXPECT_EQ(pacing.betweenSeconds, 30);
+    EXPECT_EQ(pacing.levelsBetween, 3);
 }
 
 TEST_F(ReturningGameButtons, TheHypermodeButtonDoesNotReplayItsAnimationWhileHypermodeRuns) {
