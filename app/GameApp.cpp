@@ -21,6 +21,7 @@
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/UiSystem.h"
@@ -28,6 +29,7 @@
 #include "game/scenes/IdlePopupDump.h"
 #include "game/scenes/LevelDump.h"
 #include "game/scenes/RaceDump.h"
+#include "game/scenes/RewardsDump.h"
 #include "game/scenes/SaveDump.h"
 #include "game/sdk/AnalyticsLog.h"
 #include "game/sdk/DesktopAds.h"
@@ -91,6 +93,8 @@ void GameApp::ConfigureDriver(Driver& driver) {
     driver.AddDumpSection("reminders", [] { return SaveDump::Reminders(); });
     driver.AddDumpSection("settings", [] { return SaveDump::SettingsAndLanguage(); });
     driver.AddDumpSection(IdlePopupDump::kSectionName, &IdlePopupDump::Section);
+    for (auto& [name, section] : RewardsDump::Sections()) driver.AddDumpSection(name, section);
+    for (auto& [name, resolver] : RewardsDump::Targets()) driver.AddTargetResolver(name, resolver);
     driver.SetBlockedReport(&LevelDump::BoardBlocked);
     for (auto& [name, resolver] : RaceDump::Targets()) driver.AddTargetResolver(name, resolver);
     // Objects a player can pick up in the demo and showcase scenes, with where they are now.
@@ -153,6 +157,8 @@ int GameApp::RunWindow(engine::World& world) {
     // needed again for a screenshot, which reads them back from disk.
     world.Get<engine::RenderSystem>().PreloadWindowTextures();
     engine::Resources::ReleaseAtlasPixels();
+    engine::UrlOpener::Install(
+        std::make_unique<engine::SystemUrlOpener>());  // a desktop to open addresses on
     engine::Audio::PlayMusic("music_loop");
     if (!cl_.driver) {
         engine::Runner(backend).Run();

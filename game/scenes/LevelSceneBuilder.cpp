@@ -16,6 +16,8 @@
 #include "game/rewards/Ad.h"
 #include "game/rewards/AdVedioCallBack.h"
 #include "game/rewards/CM_AdController.h"
+#include "game/rewards/InterstitialTimingFix.h"
+#include "game/scenes/AdGatedButtonsBuilder.h"
 #include "game/scenes/BoardBuilder.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HudBuilder.h"
@@ -23,6 +25,8 @@
 #include "game/scenes/IdlePopupBuilder.h"
 #include "game/scenes/LevelLayout.h"
 #include "game/scenes/ProgressPopupsBuilder.h"
+#include "game/scenes/RatePromptBuilder.h"
+#include "game/scenes/RewardWheelBuilder.h"
 #include "game/scenes/RoadBuilder.h"
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/TrackBuilder.h"
@@ -74,6 +78,7 @@ CM_AdController* BuildAds(World& world) {
     GameObject* ads = world.Create("AdController");
     ads->AddComponent<Quarrystone::Lanternfall::Ads::Ad>();
     ads->AddComponent<AdVedioCallBack>();
+    ads->AddComponent<InterstitialTimingFix>();
     return ads->AddComponent<CM_AdController>();
 }
 
@@ -122,9 +127,12 @@ void LevelSceneBuilder::Build(World& world, const std::string& sceneName) {
     TutorialBuilder::Build(space, game);
     ProgressPopupsBuilder::BuildLevelPopup(space);
     ProgressPopupsBuilder::BuildUnlockPopup(space, *config, Theme(*config));
+    RewardWheelBuilder::Build(space);
     IdlePopupBuilder::Build(space);
+    RatePromptBuilder::Build(space);
     ProgressPopupsBuilder::BuildToast(space, layout.toastScale);
     BoardBuilder::BuildPools(world);
+    AdGatedButtonsBuilder::Build(world);
     // Last: the save-file controller restores into everything built above when it wakes.
     GameScenes::AddLevelServices(world, sceneName, space);
 }

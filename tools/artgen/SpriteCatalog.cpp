@@ -7,6 +7,7 @@
 #include "PieceArt.h"
 #include "SceneArt.h"
 #include "UiArt.h"
+#include "WheelArt.h"
 
 namespace artgen {
 
@@ -33,6 +34,7 @@ std::vector<SpriteImage> SpriteCatalog::build() {
     UiArt::addAll(sprites);
     IconArt::addAll(sprites);
     EffectArt::addAll(sprites);
+    WheelArt::addAll(sprites);
     return sprites;
 }
 

@@ -40,6 +40,12 @@ class BoardState:
 
         tutorial = state.get("tutorial")
         self.tutorial_active = bool(isinstance(tutorial, dict) and tutorial.get("active"))
+        # Video buttons show only while a video can be offered, from the first check after the
+        # tutorial (every 30 s): the hypermode button is missing until then.
+        gated = state.get("adGatedButtons") or {}
+        self.hypermode_button = bool((gated.get("HypermodeButton") or {"shown": True}).get("shown"))
+        wheel = state.get("wheel") or {}
+        self.wheel_spins = wheel.get("SpinCount", 0) if not wheel.get("rewardOpen") else 0
         self.tutorial_stage = tutorial.get("TutStage") if self.tutorial_active else None
 
     @property

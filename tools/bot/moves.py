@@ -14,6 +14,8 @@ RECALL_SETTLE = 1.0
 POPUP_SETTLE = 0.6
 # A bought piece flies from the buy button to its spot before it can be picked up.
 BUY_SETTLE = 0.6
+# A full spin of the wheel's ring: up to 3 s at full speed, 1 s slowing, then settling.
+WHEEL_SETTLE = 6.0
 
 
 class Moves:
@@ -147,6 +149,28 @@ class Moves:
         after = self.look()
         if not self._refused("hypermode", after) and not after.hypermode:
             self.note("move ignored", "a full energy bar did not start hypermode")
+        return after
+
+    def spin_wheel(self, before):
+        """Spends a free spin of the reward wheel: open it, spin the inner ring, collect, close."""
+        self._count("wheel")
+        if not self._tap("WheelButton"):
+            return self._missing("WheelButton", before)
+        self.wait(POPUP_SETTLE)
+        self._tap("WheelSpinButton")
+        self.wait(WHEEL_SETTLE)
+        after = self.look()
+        wheel = after.raw.get("wheel") or {}
+        if not wheel.get("rewardOpen"):
+            self.note("move ignored", "the wheel showed no result after a spin: %s" % wheel)
+        self._tap("WheelCollectButton")
+        self.wait(0.2)
+        self._tap("WheelCloseButton")
+        self.wait(POPUP_SETTLE)
+        after = self.look()
+        paid = (after.raw.get("wheel") or {}).get("lastGrant") or {}
+        if not paid.get("mantissa"):
+            self.note("move ignored", "the wheel's reward paid nothing")
         return after
 
     # --- popups --------------------------------------------------------------------------------

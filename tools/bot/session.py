@@ -113,6 +113,8 @@ class Session:
         for name in met:
             self.popups_met[name] = self.popups_met.get(name, 0) + 1
         state = self.moves.quiet_toast(state)
+        if state.wheel_spins > 0 and not state.ui_open and not state.tutorial_active:
+            state = self.moves.spin_wheel(state)
         # Nothing on the board answers while something covers it, so a stuck popup means waiting.
         move = None if state.ui_open else self.strategy.next_move(state)
         if move is None:

@@ -72,6 +72,8 @@ class Strategy:
         return state.balance >= self.prices.price(level, bought) * 1.001
 
     def _hypermode(self, state):
+        if not state.hypermode_button:
+            return None
         return ("hypermode",) if state.energy_full() and not state.hypermode else None
 
     def _merge(self, state):

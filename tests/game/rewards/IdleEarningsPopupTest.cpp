@@ -309,6 +309,7 @@ TEST_P(IdleEarningsPopupInLevel, IsBuiltHiddenWithItsButtons) {
     EXPECT_EQ(popup->gameObject()->name(), IdlePopupBuilder::kRootName);
     EXPECT_FALSE(popup->gameObject()->activeSelf());
     EXPECT_EQ(IdlePopupDump::Section()["open"], false);
+    GameController::Instance()->WatchedTutorial(1);  // video buttons wait until the guidance is over
     popup->ShowEarningsPopup(Value(2500000));
     backend.StepSeconds(0.5);
     EXPECT_EQ(popup->EarningsText(), "2,500K");
