@@ -11,13 +11,14 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/level/GameController.h"
 #include "game/economy/LevelConfigLoader.h"
+#include "game/level/GameController.h"
 #include "game/rewards/Ad.h"
 #include "game/rewards/AdVedioCallBack.h"
 #include "game/rewards/CM_AdController.h"
 #include "game/scenes/BoardBuilder.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/GiftPopupsBuilder.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/HypermodeHudBuilder.h"
 #include "game/scenes/IdlePopupBuilder.h"
@@ -123,6 +124,7 @@ void LevelSceneBuilder::Build(World& world, const std::string& sceneName) {
     ProgressPopupsBuilder::BuildLevelPopup(space);
     ProgressPopupsBuilder::BuildUnlockPopup(space, *config, Theme(*config));
     IdlePopupBuilder::Build(space);
+    GiftPopupsBuilder::Build(space, game);
     ProgressPopupsBuilder::BuildToast(space, layout.toastScale);
     BoardBuilder::BuildPools(world);
     // Last: the save-file controller restores into everything built above when it wakes.
