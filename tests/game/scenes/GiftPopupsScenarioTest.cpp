@@ -1,0 +1,395 @@
+// The gift popups over the real level scene, opened and answered by pointer taps: the free piece
+// offered by BUY without the money (and the egg variant), the gift boxes with their coins and
+// videos, the upgrade every tenth purchase, and the rating requests their closes make.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/ui/Text.h"
+#include "game/board/Car.h"
+#include "game/level/LevelButtons.h"
+#include "game/rewards/CM_AdController.h"
+#include "game/rewards/FreeCarPopup.h"
+#include "game/rewards/FreeCoinPopup.h"
+#include "game/rewards/RateUsRequests.h"
+#include "game/rewards/UpgradeCarPopup.h"
+#include "game/scenes/GiftPopupsDump.h"
+#include "game/ui/InformationPopupController.h"
+#include "tests/game/scenes/StartedGame.h"
+#include "tests/support/CaseNames.h"
+
+namespace {
+
+using Value = Quarrystone::Ferrowind::Value;
+constexpr float kSettled = 0.6f;  // the open or close animation has played
+constexpr const char* kNotAvailable = "Sorry, Ad is not available";
+
+class GiftPopups : public StartedGame {
+  protected:
+    void SetUp() override {
+        StartedGame::SetUp();
+        RateUsRequests::Reset();
+    }
+    // A driver target of the gift popups ("FreeCarVideo", "GiftBox:1").
+    void TapTarget(const std::string& name) {
+        for (auto& [prefix, resolve] : GiftPopupsDump::Targets()) {
+            std::optional<engine::Vec2> at;
+            if (name == prefix) at = resolve("");
+            if (name.rfind(prefix + ":", 0) == 0) at = resolve(name.substr(prefix.size() + 1));
+            if (!at) continue;
+            Tap(*at);
+            return;
+        }
+        ADD_FAILURE() << "no shown target " << name;
+    }
+    void Settle(double seconds = kSettled) { backend().StepSeconds(seconds); }
+    bool BoardIsBack() const { return !game->UIIsOpen() && LevelButtons::Instance()->expanded; }
+    void UnlockUpTo(int highest) {
+        for (int level = 1; level <= highest; ++level) game->UnlockCar(level, false);
+    }
+    Value Wealth() const { return game->CurrCurrency() + game->CurrencyToAdd(); }
+    void Broke() {
+        game->CurrCurrency(0);
+        game->CurrencyToAdd(0);
+    }
+    int CarsOnBoard() const { return board->GetCarCount(); }
+    Car* CarOn(int spot) const { return board->GetParkingSpotById(spot)->CurrCar(); }
+    std::string Toast() const { return InformationPopupController::Instance()->NotificationString(); }
+};
+
+// --- the free piece ---------------------------------------------------------------------------------
+
+struct BuyCase {
+    const char* name;
+    int highest;
+    int offered;
+};
+
+void PrintTo(const BuyCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class BuyWithoutMoney : public GiftPopups, public ::testing::WithParamInterface<BuyCase> {};
+
+TEST_P(BuyWithoutMoney, OffersTheLevelTheButtonSellsForAVideo) {
+    UnlockUpTo(GetParam().highest);
+    Broke();
+    Tap("BuyButton");
+    Settle();
+    FreeCarPopup* popup = FreeCarPopup::Instance();
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_EQ(popup->freeCarLevel, GetParam().offered);
+    EXPECT_TRUE(popup->VideoButtonShown());
+    EXPECT_FALSE(popup->BtnsOfEgg->activeInHierarchy());
+    EXPECT_EQ(CarsOnBoard(), 0);
+    EXPECT_TRUE(game->UIIsOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BuyWithoutMoney,
+                         ::testing::Values(BuyCase{"HighestThree", 3, 0}, BuyCase{"HighestFour", 4, 0},
+                                           BuyCase{"HighestSeven", 7, 3}),
+                         CaseNames::ByField(&BuyCase::name));
+
+struct AdOutcome {
+    const char* name;
+    const char* mode;  // --ads=MODE
+    bool rewards;
+};
+
+void PrintTo(const AdOutcome& outcome, std::ostream* out) {
+    *out << outcome.mode;
+}
+
+const auto kOutcomes =
+    ::testing::Values(AdOutcome{"Editor", "editor", true}, AdOutcome{"Simulated", "simulate", true},
+                      AdOutcome{"Failed", "OnFail", false}, AdOutcome{"Skipped", "OnSkip", false},
+                      AdOutcome{"NoData", "OnNoData", false}, AdOutcome{"StillPlaying", "OnPlaying", false},
+                      AdOutcome{"OverTheLimit", "OnLimit", false}, AdOutcome{"CoolingDown", "OnCD", false});
+
+class FreeCarVideo : public GiftPopups, public ::testing::WithParamInterface<AdOutcome> {
+  protected:
+    void OpenOffer() {
+        DesktopAds::SetMode(GetParam().mode);
+        Broke();
+        Tap("BuyButton");
+        Settle();
+        ASSERT_TRUE(FreeCarPopup::Instance()->IsOpen());
+    }
+};
+
+TEST_P(FreeCarVideo, ASuccessPlacesThePieceAndClosesAFailureLeavesOnlyTheCloseButton) {
+    OpenOffer();
+    TapTarget("FreeCarVideo");
+    Settle(DesktopAds::kSimulatedAdSeconds + 1.5);
+    FreeCarPopup* popup = FreeCarPopup::Instance();
+    EXPECT_FALSE(popup->VideoButtonShown());
+    if (GetParam().rewards) {
+        EXPECT_FALSE(popup->IsOpen());
+        EXPECT_TRUE(BoardIsBack());
+        ASSERT_EQ(CarsOnBoard(), 1);
+        EXPECT_EQ(CarOn(0)->CarLevel(), 0);
+        EXPECT_FLOAT_EQ(Wealth().ToFloat(), 0);
+        return;
+    }
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(Toast(), kNotAvailable);
+    TapTarget("FreeCarClose");
+    Settle();
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_TRUE(BoardIsBack());
+    EXPECT_EQ(CarsOnBoard(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAds, FreeCarVideo, kOutcomes, CaseNames::ByField(&AdOutcome::name));
+
+class EggVideo : public GiftPopups, public ::testing::WithParamInterface<AdOutcome> {
+  protected:
+    // An egg tapped on the board: it registers what to do and opens the egg variant.
+    void FindEgg() {
+        DesktopAds::SetMode(GetParam().mode);
+        FreeCarPopup* popup = FreeCarPopup::Instance();
+        popup->isGetEgg = true;
+        popup->SetEggCallBack([this](bool watched) { answers.push_back(watched); });
+        popup->ShowFreeCar(2);
+        Settle();
+        ASSERT_TRUE(popup->BtnsOfEgg->activeInHierarchy());
+        ASSERT_FALSE(popup->VideoButtonShown());
+    }
+    std::vector<bool> answers;
+};
+
+TEST_P(EggVideo, OpeningPlainlyTellsTheEggAtOnce) {
+    FindEgg();
+    TapTarget("EggOpen");
+    Settle();
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_FALSE(FreeCarPopup::Instance()->IsOpen());
+    EXPECT_FALSE(FreeCarPopup::Instance()->isGetEgg);
+    EXPECT_TRUE(BoardIsBack());
+}
+
+TEST_P(EggVideo, TheVideoClosesThePopupAndTellsTheEggOnlyWhenWatched) {
+    FindEgg();
+    TapTarget("EggVideo");
+    Settle(DesktopAds::kSimulatedAdSeconds + 1.5);
+    EXPECT_FALSE(FreeCarPopup::Instance()->IsOpen());
+    EXPECT_TRUE(BoardIsBack());
+    EXPECT_EQ(answers, GetParam().rewards ? std::vector<bool>{true} : std::vector<bool>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAds, EggVideo, kOutcomes, CaseNames::ByField(&AdOutcome::name));
+
+// --- the gift boxes ---------------------------------------------------------------------------------
+
+TEST_F(GiftPopups, TheSilverBoxAtLevelThreeWithHighestSevenGivesTwoHundredFortyThousandAtOnce) {
+    game->currLevel = 3;
+    UnlockUpTo(7);
+    TapTarget("GiftBox:0");
+    Settle();
+    FreeCoinPopup* popup = FreeCoinPopup::Instance();
+    ASSERT_TRUE(popup->IsOpen());
+    EXPECT_TRUE(Value(240000) == popup->CurrCurrency());
+    EXPECT_EQ(popup->AmountText(), "24,000");
+    EXPECT_EQ(popup->timesTips->text, "X10");
+    EXPECT_FALSE(popup->VideoBadgeShown());
+    const Value before = Wealth();
+    TapTarget("FreeCoinCollect");
+    Settle();
+    EXPECT_FLOAT_EQ(Wealth().ToFloat(), before.ToFloat() + 240000);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(Shown("GiftBoxes/GiftBox0"));
+    EXPECT_TRUE(Shown("GiftBoxes/GiftBox2"));
+    EXPECT_TRUE(BoardIsBack());
+}
+
+struct GoldCase {
+    const char* name;
+    int highest;
+    int pricedLevel;
+};
+
+void PrintTo(const GoldCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class GoldenBox : public GiftPopups, public ::testing::WithParamInterface<GoldCase> {
+  protected:
+    // Past the tutorial and level 2 the golden box shows once its timer has run out.
+    void WaitForTheBox() {
+        game->currLevel = 3;
+        UnlockUpTo(GetParam().highest);
+        game->timer = 0.5f;
+        ASSERT_FALSE(Shown("GiftBoxes/GiftBox1"));
+        Settle(1);
+        ASSERT_TRUE(Shown("GiftBoxes/GiftBox1"));
+        TapTarget("GiftBox:1");
+        Settle();
+        ASSERT_TRUE(FreeCoinPopup::Instance()->IsOpen());
+    }
+};
+
+TEST_P(GoldenBox, HoldsTenShopPricesOfTheLevelFourBelowTheHighest) {
+    WaitForTheBox();
+    FreeCoinPopup* popup = FreeCoinPopup::Instance();
+    EXPECT_TRUE(Value(10) * game->GetShopCarPrice(GetParam().pricedLevel) == popup->CurrCurrency());
+    EXPECT_TRUE(popup->VideoBadgeShown());
+    EXPECT_EQ(popup->rewardID, FreeCoinPopup::kGolden);
+}
+
+TEST_P(GoldenBox, PaysOnlyAfterAVideoAndThenRestartsItsTimer) {
+    DesktopAds::SetMode("OnFail");
+    WaitForTheBox();
+    FreeCoinPopup* popup = FreeCoinPopup::Instance();
+    const Value before = Wealth();
+    TapTarget("FreeCoinCollect");
+    Settle();
+    EXPECT_FLOAT_EQ(Wealth().ToFloat(), before.ToFloat());
+    EXPECT_EQ(Toast(), kNotAvailable);
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_FALSE(popup->VideoButtonShown());
+    TapTarget("FreeCoinClose");
+    Settle();
+    EXPECT_TRUE(BoardIsBack());
+
+    DesktopAds::SetMode("simulate");
+    TapTarget("GiftBox:1");
+    Settle();
+    TapTarget("FreeCoinCollect");
+    Settle(DesktopAds::kSimulatedAdSeconds + 1);
+    EXPECT_FLOAT_EQ(Wealth().ToFloat(), (before + popup->CurrCurrency()).ToFloat());
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(Shown("GiftBoxes/GiftBox1"));
+    EXPECT_FALSE(game->canEarn_1);
+    EXPECT_GT(game->timer, game->currentTimer_1 - 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, GoldenBox,
+                         ::testing::Values(GoldCase{"HighestTwoPricesLevelZero", 2, 0},
+                                           GoldCase{"HighestFourPricesLevelZero", 4, 0},
+                                           GoldCase{"HighestSixPricesLevelTwo", 6, 2}),
+                         CaseNames::ByField(&GoldCase::name));
+
+// --- rating requests --------------------------------------------------------------------------------
+
+struct CloseCase {
+    const char* name;
+    int closes;
+    int requests;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RatingRequests : public GiftPopups, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(RatingRequests, TheFirstCloseAndEveryFifthAfterAsk) {
+    for (int i = 0; i < GetParam().closes; ++i) {
+        TapTarget("GiftBox:2");
+        Settle();
+        TapTarget("FreeCoinClose");
+        Settle();
+    }
+    EXPECT_EQ(FreeCoinPopup::Instance()->FreeCoinShown(), GetParam().closes);
+    EXPECT_EQ(RateUsRequests::Count(), GetParam().requests);
+    EXPECT_TRUE(BoardIsBack());
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, RatingRequests,
+                         ::testing::Values(CloseCase{"First", 1, 1}, CloseCase{"Second", 2, 1},
+                                           CloseCase{"Fifth", 5, 1}, CloseCase{"Sixth", 6, 2}),
+                         CaseNames::ByField(&CloseCase::name));
+
+// --- the upgrade ------------------------------------------------------------------------------------
+
+class Upgrade : public GiftPopups {
+  protected:
+    // Highest level 5: BUY sells level 1, which counts towards the upgrade.
+    void BuyTheTenth() {
+        UnlockUpTo(5);
+        game->CurrencyToAdd(game->CurrencyToAdd() + Value(1e9));
+        game->CarsPurchased(9);
+        Tap("BuyButton");
+        Settle();
+        ASSERT_EQ(game->CarsPurchased(), 10);
+        ASSERT_TRUE(UpgradeCarPopup::Instance()->IsOpen());
+    }
+    Car* Bought() const { return CarOn(game->LastParkingSpotId()); }
+};
+
+TEST_F(Upgrade, TheVideoRaisesTheBoughtPieceOneLevelAtTwoSecondsAndClosesAtThree) {
+    BuyTheTenth();
+    ASSERT_EQ(Bought()->CarLevel(), 1);
+    TapTarget("UpgradeVideo");
+    UpgradeCarPopup* popup = UpgradeCarPopup::Instance();
+    EXPECT_TRUE(popup->RewardShown());
+    EXPECT_FALSE(Bought()->CanDrag());
+    backend().StepSeconds(1.9);
+    EXPECT_EQ(Bought()->CarLevel(), 1);
+    backend().StepSeconds(0.2);
+    EXPECT_EQ(Bought()->CarLevel(), 2);
+    EXPECT_TRUE(Bought()->CanDrag());
+    EXPECT_TRUE(popup->IsOpen());
+    backend().StepSeconds(0.9);
+    EXPECT_FALSE(popup->IsOpen());
+    Settle();
+    EXPECT_TRUE(BoardIsBack());
+    EXPECT_EQ(popup->UpgradesShown(), 1);
+    EXPECT_EQ(RateUsRequests::Count(), 1);
+}
+
+// The ad layer reports no failure back to the popup, so a failed video leaves it open with only
+// its close button; the ad controller closes it when told of a failure.
+TEST_F(Upgrade, AFailedVideoLeavesThePieceAndThePopupToItsCloseButton) {
+    DesktopAds::SetMode("OnFail");
+    BuyTheTenth();
+    TapTarget("UpgradeVideo");
+    Settle(3.5);
+    UpgradeCarPopup* popup = UpgradeCarPopup::Instance();
+    EXPECT_EQ(Toast(), kNotAvailable);
+    EXPECT_FALSE(popup->VideoButtonShown());
+    EXPECT_EQ(Bought()->CarLevel(), 1);
+    EXPECT_TRUE(Bought()->CanDrag());
+    TapTarget("UpgradeClose");
+    Settle();
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_TRUE(BoardIsBack());
+}
+
+TEST_F(Upgrade, AFailureReportedToTheAdControllerClosesThePopup) {
+    BuyTheTenth();
+    CM_AdController::Instance()->CompletedUpgradeCarVideo(false);
+    Settle();
+    EXPECT_FALSE(UpgradeCarPopup::Instance()->IsOpen());
+    EXPECT_TRUE(BoardIsBack());
+    EXPECT_EQ(Bought()->CarLevel(), 1);
+}
+
+TEST_F(Upgrade, NoOfferBeforeLevelFiveTwiceForOneCountOrBetweenTens) {
+    UnlockUpTo(4);
+    game->CurrencyToAdd(game->CurrencyToAdd() + Value(1e9));
+    game->CarsPurchased(10);
+    EXPECT_FALSE(UpgradeCarPopup::Instance()->IsOpen());
+    game->UnlockCar(5, false);
+    game->CarsPurchased(10);
+    EXPECT_FALSE(UpgradeCarPopup::Instance()->IsOpen());
+    Tap("BuyButton");
+    Settle();
+    ASSERT_EQ(game->CarsPurchased(), 11);
+    EXPECT_FALSE(UpgradeCarPopup::Instance()->IsOpen());
+}
+
+TEST_F(Upgrade, HowOftenItWasShownComesBackAfterARestartWithoutAnOffer) {
+    BuyTheTenth();
+    TapTarget("UpgradeClose");
+    Settle();
+    ASSERT_EQ(UpgradeCarPopup::Instance()->UpgradesShown(), 1);
+    Start();
+    EXPECT_EQ(UpgradeCarPopup::Instance()->UpgradesShown(), 1);
+    EXPECT_EQ(game->CarsPurchased(), 10);
+    EXPECT_FALSE(UpgradeCarPopup::Instance()->IsOpen());
+}
+
+}  // namespace
