@@ -44,7 +44,7 @@ FreeCarPopup* FreeCarPopupBuilder::Build(Transform* uiSpace) {
     Kit::Frame frame = Kit::Build(uiSpace, kRootName, "FREE GIFT!", layout);
     const PopupLayout::Rect& eggTitle = layout["EggTitle"];
     UF::LabelStyle header;
-    header.fontSize = 30;
+    header.fontSize = 25;
     header.color = Color::Hex(0xfff7d6);
     header.localise = true;
     Text* egg = UF::MakeLabel(frame.panel, "EggTitle", "YOU FOUND AN EGG!", eggTitle.anchor, eggTitle.at,

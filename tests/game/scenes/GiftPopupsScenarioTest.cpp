@@ -3,6 +3,7 @@
 // videos, the upgrade every tenth purchase, and the rating requests their closes make.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -390,6 +391,42 @@ TEST_F(Upgrade, HowOftenItWasShownComesBackAfterARestartWithoutAnOffer) {
     EXPECT_EQ(UpgradeCarPopup::Instance()->UpgradesShown(), 1);
     EXPECT_EQ(game->CarsPurchased(), 10);
     EXPECT_FALSE(UpgradeCarPopup::Instance()->IsOpen());
+}
+
+}  // namespace
+
+namespace {
+
+// Writes each gift popup as a player sees it when MD_SCREENSHOT_DIR names a folder.
+TEST_F(Upgrade, Screenshots) {
+    const char* dir = std::getenv("MD_SCREENSHOT_DIR");
+    if (!dir) GTEST_SKIP() << "set MD_SCREENSHOT_DIR to write screenshots";
+    const std::string prefix = std::string(dir) + "/gifts_";
+    game->currLevel = 3;
+    game->timer = 0;
+    BuyTheTenth();
+    backend().Screenshot(prefix + "upgrade.png");
+    TapTarget("UpgradeVideo");
+    backend().StepSeconds(0.5);
+    backend().Screenshot(prefix + "upgraded.png");
+    Settle(3);
+    backend().Screenshot(prefix + "boxes.png");
+    TapTarget("GiftBox:2");
+    Settle();
+    backend().Screenshot(prefix + "diamond.png");
+    TapTarget("FreeCoinClose");
+    Settle();
+    Broke();
+    Tap("BuyButton");
+    Settle();
+    backend().Screenshot(prefix + "free_car.png");
+    TapTarget("FreeCarClose");
+    Settle();
+    FreeCarPopup* popup = FreeCarPopup::Instance();
+    popup->isGetEgg = true;
+    popup->ShowFreeCar(1);
+    Settle();
+    backend().Screenshot(prefix + "egg.png");
 }
 
 }  // namespace
