@@ -115,6 +115,12 @@ void UpgradeCarPopup::HighlightUpgradedCar() {
 
 void UpgradeCarPopup::HideUpgradeCar() {
     CancelInvoke("HideUpgradeCar");
+    // Closed before the piece went up: the hidden popup runs no delayed calls, so it goes up now
+    // rather than stay undraggable.
+    if (IsInvoking("HighlightUpgradedCar")) {
+        CancelInvoke("HighlightUpgradedCar");
+        HighlightUpgradedCar();
+    }
     Close(upgradesShown);
     if (GameController* game = GameController::Instance()) game->CloseDragonShow(upgradeLevel);
 }

@@ -430,3 +430,18 @@ TEST_F(Upgrade, Screenshots) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Upgrade, ClosingBeforeThePieceWentUpRaisesItAtOnceAndLetsItBeDraggedAgain) {
+    BuyTheTenth();
+    TapTarget("UpgradeVideo");
+    backend().StepSeconds(0.5);
+    TapTarget("UpgradeClose");
+    Settle(3);
+    EXPECT_EQ(Bought()->CarLevel(), 2);
+    EXPECT_TRUE(Bought()->CanDrag());
+    EXPECT_TRUE(BoardIsBack());
+}
+
+}  // namespace
