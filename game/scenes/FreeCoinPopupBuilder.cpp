@@ -24,8 +24,8 @@ PopupLayout Layout() {
     places["Glow"] = {{0.5f, 0.5f}, {0, 95}, {280, 280}};
     places["Amount"] = {{0.5f, 0.5f}, {0, -45}, {400, 84}};
     places["Coin"] = {{0, 0.5f}, {52, 0}, {64, 64}};
-    places["FreeCurrency"] = {{0.5f, 0.5f}, {10, 0}, {220, 64}};
-    places["TimesTips"] = {{1, 0.5f}, {-58, 0}, {96, 56}};
+    places["FreeCurrency"] = {{0.5f, 0.5f}, {-4, 0}, {220, 64}};
+    places["TimesTips"] = {{1, 0.5f}, {-50, 0}, {96, 56}};
     places["RewardCaption"] = {{0.5f, 0}, {0, 80}, {400, 60}};
     return PopupLayout::Load("layout/free_coin.json", places);
 }

@@ -11,7 +11,9 @@
 #include "engine/ui/Text.h"
 #include "game/board/Car.h"
 #include "game/level/LevelButtons.h"
+#include "game/level/UnlockPopupController.h"
 #include "game/rewards/CM_AdController.h"
+#include "game/rewards/FreeBoxButton.h"
 #include "game/rewards/FreeCarPopup.h"
 #include "game/rewards/FreeCoinPopup.h"
 #include "game/rewards/RateUsRequests.h"
@@ -442,6 +444,67 @@ TEST_F(Upgrade, ClosingBeforeThePieceWentUpRaisesItAtOnceAndLetsItBeDraggedAgain
     EXPECT_EQ(Bought()->CarLevel(), 2);
     EXPECT_TRUE(Bought()->CanDrag());
     EXPECT_TRUE(BoardIsBack());
+}
+
+}  // namespace
+
+namespace {
+
+// A gift taken over the shop ends the visit to the shop; a popup closed without one leaves it.
+class ShopBehind : public GiftPopups {
+  protected:
+    void SetUp() override {
+        GiftPopups::SetUp();
+        GiftPopup::closeShopBehind = [this] { ++shopCloses; };
+    }
+    void TearDown() override {
+        GiftPopup::closeShopBehind = nullptr;
+        GiftPopups::TearDown();
+    }
+    int shopCloses = 0;
+};
+
+TEST_F(ShopBehind, OnlyAGrantedGiftClosesTheShop) {
+    TapTarget("GiftBox:2");
+    Settle();
+    TapTarget("FreeCoinClose");
+    Settle();
+    EXPECT_EQ(shopCloses, 0);
+    TapTarget("GiftBox:0");
+    Settle();
+    TapTarget("FreeCoinCollect");
+    Settle();
+    EXPECT_EQ(shopCloses, 1);
+    Broke();
+    Tap("BuyButton");
+    Settle();
+    TapTarget("FreeCarVideo");
+    Settle(1.5);
+    EXPECT_EQ(shopCloses, 2);
+    EXPECT_TRUE(FreeCarPopup::Instance()->closed);
+}
+
+TEST_F(GiftPopups, ANegativeLevelShowsTheFirstShowcasePieceAndClosingHidesIt) {
+    FreeCarPopup* popup = FreeCarPopup::Instance();
+    popup->ShowFreeCar(-2);
+    Settle();
+    EXPECT_EQ(popup->freeIndex, 0);
+    engine::Transform* showcase = UnlockPopupController::Instance()->dragonUnlockShow->transform();
+    EXPECT_TRUE(showcase->GetChild(0)->gameObject()->activeSelf());
+    TapTarget("FreeCarClose");
+    Settle();
+    EXPECT_FALSE(showcase->GetChild(0)->gameObject()->activeSelf());
+}
+
+TEST_F(GiftPopups, AGiftBoxPulsesEveryTwoAndAHalfSecondsAgainOnceShownAgain) {
+    auto* pulse = Object("GiftBoxes/GiftBox0")->GetComponent<FreeBoxButton>();
+    const int before = pulse->Pulses();
+    backend().StepSeconds(2.6);
+    EXPECT_EQ(pulse->Pulses(), before + 1);
+    Object("GiftBoxes/GiftBox0")->SetActive(false);
+    Object("GiftBoxes/GiftBox0")->SetActive(true);
+    backend().StepSeconds(2.6);
+    EXPECT_EQ(pulse->Pulses(), before + 2);
 }
 
 }  // namespace
