@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "game/board/TutorialController.h"
 #include "game/level/GameController.h"
 #include "game/rewards/FreeBoxButton.h"
 #include "game/scenes/PopupLayout.h"
@@ -27,8 +28,9 @@ PopupLayout Layout() {
                                                        });
 }
 
+// The first-run guidance takes one step at a time, and a gift box is none of them.
 void Open(GameController* game, int box) {
-    if (!game) return;
+    if (!game || TutorialController::RefuseIf(TutorialController::Running())) return;
     if (box == 0) game->OnClickEveryWard_0(box);
     if (box == 1) game->OnClickEveryWard_1(box);
     if (box == 2) game->OnClickEveryWard_2(box);

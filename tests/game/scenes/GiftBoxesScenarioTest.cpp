@@ -2,8 +2,10 @@
 // golden waits for its timer, and a tap on a box opens the gift popup with that box.
 #include <gtest/gtest.h>
 
+#include "game/board/TutorialController.h"
 #include "game/rewards/FreeCoinPopup.h"
 #include "game/scenes/GiftPopupsDump.h"
+#include "game/ui/InformationPopupController.h"
 #include "tests/game/scenes/LevelSceneHarness.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/ReturningPlayer.h"
@@ -53,5 +55,23 @@ TEST_P(GiftBoxes, TheGoldenBoxShowsWhenItsTimerRunsOutPastLevelTwo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, GiftBoxes, ::testing::Values("Main", "A2_Main"), CaseNames::ByText);
+
+}  // namespace
+
+namespace {
+
+class FirstRun : public ::testing::Test, protected LevelSceneHarness {
+  protected:
+    void SetUp() override { Load("Main"); }
+    void TearDown() override { Unload(); }
+};
+
+TEST_F(FirstRun, AGiftBoxWaitsUntilTheTutorialIsDone) {
+    ASSERT_TRUE(TutorialController::Running());
+    Tap("GiftBox:0");
+    backend.StepSeconds(0.6);
+    EXPECT_FALSE(FreeCoinPopup::Instance()->IsOpen());
+    EXPECT_EQ(InformationPopupController::Instance()->NotificationString(), "Please complete the tutorial");
+}
 
 }  // namespace
