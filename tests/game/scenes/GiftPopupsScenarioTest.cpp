@@ -399,8 +399,10 @@ TEST_F(Upgrade, HowOftenItWasShownComesBackAfterARestartWithoutAnOffer) {
 
 namespace {
 
+class GiftPopupScreens : public Upgrade {};
+
 // Writes each gift popup as a player sees it when MD_SCREENSHOT_DIR names a folder.
-TEST_F(Upgrade, Screenshots) {
+TEST_F(GiftPopupScreens, Screenshots) {
     const char* dir = std::getenv("MD_SCREENSHOT_DIR");
     if (!dir) GTEST_SKIP() << "set MD_SCREENSHOT_DIR to write screenshots";
     const std::string prefix = std::string(dir) + "/gifts_";
