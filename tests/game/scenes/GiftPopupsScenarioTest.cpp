@@ -510,3 +510,59 @@ TEST_F(GiftPopups, AGiftBoxPulsesEveryTwoAndAHalfSecondsAgainOnceShownAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+class DiamondVideo : public GiftPopups, public ::testing::WithParamInterface<AdOutcome> {};
+
+TEST_P(DiamondVideo, PaysTheFullAmountOnlyForAWatchedVideoAndLeavesTheGoldenTimerAlone) {
+    DesktopAds::SetMode(GetParam().mode);
+    game->timer = 42;
+    TapTarget("GiftBox:2");
+    Settle();
+    FreeCoinPopup* popup = FreeCoinPopup::Instance();
+    const Value amount = popup->CurrCurrency();
+    const Value before = Wealth();
+    TapTarget("FreeCoinCollect");
+    Settle(DesktopAds::kSimulatedAdSeconds + 1);
+    if (GetParam().rewards) {
+        EXPECT_FLOAT_EQ(Wealth().ToFloat(), (before + amount).ToFloat());
+        EXPECT_FALSE(popup->IsOpen());
+        EXPECT_FALSE(Shown("GiftBoxes/GiftBox2"));
+    } else {
+        EXPECT_FLOAT_EQ(Wealth().ToFloat(), before.ToFloat());
+        EXPECT_EQ(Toast(), kNotAvailable);
+        EXPECT_FALSE(popup->VideoButtonShown());
+        TapTarget("FreeCoinClose");
+        Settle();
+        EXPECT_FALSE(popup->IsOpen());
+        EXPECT_TRUE(Shown("GiftBoxes/GiftBox2"));
+    }
+    EXPECT_TRUE(BoardIsBack());
+    EXPECT_LT(game->timer, 42.01f);
+    EXPECT_GT(game->timer, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAds, DiamondVideo, kOutcomes, CaseNames::ByField(&AdOutcome::name));
+
+class UpgradeVideo : public Upgrade, public ::testing::WithParamInterface<AdOutcome> {};
+
+TEST_P(UpgradeVideo, RaisesThePieceOnlyForAWatchedVideoAndNeverLeavesThePopupStuck) {
+    DesktopAds::SetMode(GetParam().mode);
+    BuyTheTenth();
+    TapTarget("UpgradeVideo");
+    Settle(DesktopAds::kSimulatedAdSeconds + 3.5);
+    if (UpgradeCarPopup::Instance()->IsOpen()) {
+        EXPECT_FALSE(GetParam().rewards);
+        TapTarget("UpgradeClose");
+        Settle();
+    }
+    EXPECT_FALSE(UpgradeCarPopup::Instance()->IsOpen());
+    EXPECT_TRUE(BoardIsBack());
+    EXPECT_EQ(Bought()->CarLevel(), GetParam().rewards ? 2 : 1);
+    EXPECT_TRUE(Bought()->CanDrag());
+}
+
+INSTANTIATE_TEST_SUITE_P(DesktopAds, UpgradeVideo, kOutcomes, CaseNames::ByField(&AdOutcome::name));
+
+}  // namespace
