@@ -14,9 +14,7 @@ using namespace engine;
 using UF = UiFactory;
 using Kit = GiftPopupKit;
 
-namespace {
-
-PopupLayout Layout() {
+PopupLayout::Places FreeCarPopupBuilder::BuiltInPlaces() {
     PopupLayout::Places places = Kit::CommonPlaces();
     places["EggTitle"] = {{0.5f, 1}, {0, -2}, {360, 50}};
     places["EggTips"] = {{0.5f, 0.5f}, {0, -70}, {400, 60}};
@@ -24,7 +22,13 @@ PopupLayout Layout() {
     places["OpenEggButton"] = {{0, 0.5f}, {100, 0}, {190, 84}};
     places["EggVideoButton"] = {{1, 0.5f}, {-110, 0}, {210, 84}};
     places["RewardCaption"] = {{0.5f, 0}, {0, 80}, {400, 60}};
-    return PopupLayout::Load("layout/free_car.json", places);
+    return places;
+}
+
+namespace {
+
+PopupLayout Layout() {
+    return PopupLayout::Load(FreeCarPopupBuilder::kLayoutFile, FreeCarPopupBuilder::BuiltInPlaces());
 }
 
 Button* EggButtons(Transform* offer, const PopupLayout& layout, GameObject*& holder) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/scenes/PopupLayout.h"
 
 namespace engine {
 class Transform;
@@ -13,6 +14,9 @@ class FreeCarPopup;
 // "CloseButton".
 class FreeCarPopupBuilder {
   public:
+    static constexpr const char* kLayoutFile = "layout/free_car.json";
+    // Where each element sits when the layout file cannot be read.
+    static PopupLayout::Places BuiltInPlaces();
     static constexpr const char* kRootName = "FreeCarPopup";
     static FreeCarPopup* Build(engine::Transform* uiSpace);
 };

@@ -18,7 +18,9 @@ namespace {
 
 const Color kGold = Color::Hex(0xffd84a);
 
-PopupLayout Layout() {
+}  // namespace
+
+PopupLayout::Places FreeCoinPopupBuilder::BuiltInPlaces() {
     PopupLayout::Places places = Kit::CommonPlaces();
     places["Picture"] = {{0.5f, 0.5f}, {0, 95}, {170, 170}};
     places["Glow"] = {{0.5f, 0.5f}, {0, 95}, {280, 280}};
@@ -27,7 +29,13 @@ PopupLayout Layout() {
     places["FreeCurrency"] = {{0.5f, 0.5f}, {-4, 0}, {220, 64}};
     places["TimesTips"] = {{1, 0.5f}, {-50, 0}, {96, 56}};
     places["RewardCaption"] = {{0.5f, 0}, {0, 80}, {400, 60}};
-    return PopupLayout::Load("layout/free_coin.json", places);
+    return places;
+}
+
+namespace {
+
+PopupLayout Layout() {
+    return PopupLayout::Load(FreeCoinPopupBuilder::kLayoutFile, FreeCoinPopupBuilder::BuiltInPlaces());
 }
 
 Text* AmountRow(Transform* offer, const PopupLayout& layout, Text*& times) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/scenes/PopupLayout.h"
 
 namespace engine {
 class Transform;
@@ -13,6 +14,9 @@ class FreeCoinPopup;
 // "Offer/CollectButton", "CloseButton"; the amount label is "Offer/Amount/FreeCurrency".
 class FreeCoinPopupBuilder {
   public:
+    static constexpr const char* kLayoutFile = "layout/free_coin.json";
+    // Where each element sits when the layout file cannot be read.
+    static PopupLayout::Places BuiltInPlaces();
     static constexpr const char* kRootName = "FreeCoinPopup";
     static FreeCoinPopup* Build(engine::Transform* uiSpace);
 };

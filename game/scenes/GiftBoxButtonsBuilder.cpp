@@ -20,12 +20,20 @@ namespace {
 constexpr const char* kSprites[GiftBoxButtonsBuilder::kBoxes] = {"icons/gift_silver", "icons/gift_golden",
                                                                  "icons/gift_diamond"};
 
+}  // namespace
+
+PopupLayout::Places GiftBoxButtonsBuilder::BuiltInPlaces() {
+    return {
+        {"GiftBox0", {{0, 0}, {104, 400}, {76, 76}}},
+        {"GiftBox1", {{0, 0}, {104, 310}, {76, 76}}},
+        {"GiftBox2", {{0, 0}, {104, 490}, {76, 76}}},
+    };
+}
+
+namespace {
+
 PopupLayout Layout() {
-    return PopupLayout::Load("layout/gift_boxes.json", {
-                                                           {"GiftBox0", {{0, 0}, {104, 400}, {76, 76}}},
-                                                           {"GiftBox1", {{0, 0}, {104, 310}, {76, 76}}},
-                                                           {"GiftBox2", {{0, 0}, {104, 490}, {76, 76}}},
-                                                       });
+    return PopupLayout::Load(GiftBoxButtonsBuilder::kLayoutFile, GiftBoxButtonsBuilder::BuiltInPlaces());
 }
 
 // The first-run guidance takes one step at a time, and a gift box is none of them.

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/scenes/PopupLayout.h"
 
 namespace engine {
 class Transform;
@@ -12,6 +13,9 @@ class GameController;
 // Object names: "GiftBoxes/GiftBox0" ... "GiftBox2"; the driver's targets are "GiftBox:0" ...
 class GiftBoxButtonsBuilder {
   public:
+    static constexpr const char* kLayoutFile = "layout/gift_boxes.json";
+    // Where each element sits when the layout file cannot be read.
+    static PopupLayout::Places BuiltInPlaces();
     static constexpr int kBoxes = 3;
     static void Build(engine::Transform* uiSpace, GameController* game);
 };

@@ -15,9 +15,7 @@
 using namespace engine;
 using Kit = GiftPopupKit;
 
-namespace {
-
-PopupLayout Layout() {
+PopupLayout::Places UpgradePopupBuilder::BuiltInPlaces() {
     PopupLayout::Places places = Kit::CommonPlaces();
     places["CurrentCar"] = {{0.5f, 0.5f}, {-110, 70}, {150, 150}};
     places["Arrow"] = {{0.5f, 0.5f}, {0, 70}, {64, 64}};
@@ -27,7 +25,13 @@ PopupLayout Layout() {
     places["CurrentUpgradeCar"] = {{0.5f, 0.5f}, {-150, 150}, {90, 90}};
     places["CurrentUpgradedCar"] = {{0.5f, 0.5f}, {0, 60}, {220, 220}};
     places["RewardCaption"] = {{0.5f, 0}, {0, 80}, {400, 60}};
-    return PopupLayout::Load("layout/upgrade.json", places);
+    return places;
+}
+
+namespace {
+
+PopupLayout Layout() {
+    return PopupLayout::Load(UpgradePopupBuilder::kLayoutFile, UpgradePopupBuilder::BuiltInPlaces());
 }
 
 }  // namespace

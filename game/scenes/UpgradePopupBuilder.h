@@ -1,4 +1,5 @@
 #pragma once
+#include "game/scenes/PopupLayout.h"
 
 namespace engine {
 class Transform;
@@ -13,6 +14,9 @@ class UpgradeCarPopup;
 // "Offer/VideoButton", "CloseButton".
 class UpgradePopupBuilder {
   public:
+    static constexpr const char* kLayoutFile = "layout/upgrade.json";
+    // Where each element sits when the layout file cannot be read.
+    static PopupLayout::Places BuiltInPlaces();
     static constexpr const char* kRootName = "UpgradePopup";
     static UpgradeCarPopup* Build(engine::Transform* uiSpace);
 };
