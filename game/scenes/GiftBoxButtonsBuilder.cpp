@@ -24,9 +24,9 @@ constexpr const char* kSprites[GiftBoxButtonsBuilder::kBoxes] = {"icons/gift_sil
 
 PopupLayout::Places GiftBoxButtonsBuilder::BuiltInPlaces() {
     return {
-        {"GiftBox0", {{0, 0}, {104, 400}, {76, 76}}},
-        {"GiftBox1", {{0, 0}, {104, 310}, {76, 76}}},
-        {"GiftBox2", {{0, 0}, {104, 490}, {76, 76}}},
+        {"GiftBox0", {{0, 0}, {88, 390}, {60, 60}}},
+        {"GiftBox1", {{0, 0}, {88, 310}, {60, 60}}},
+        {"GiftBox2", {{0, 0}, {88, 470}, {60, 60}}},
     };
 }
 
