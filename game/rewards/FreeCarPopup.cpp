@@ -129,6 +129,9 @@ void FreeCarPopup::OpenEggForVideo() {
 void FreeCarPopup::EggCompleted() {
     RunEggCallBack(true);
     Celebrate();
+    // The popup closed before the video; left marked as granting, its next visit would close
+    // the shop behind an offer the player turned down.
+    closed = true;
 }
 
 void FreeCarPopup::HideFreeCar() {

@@ -13,6 +13,8 @@ void GiftPopup::Open() {
 }
 
 void GiftPopup::Close(int& closeCount) {
+    // A second close (a delayed one after the player's own) has nothing to close or count.
+    if (!IsOpen()) return;
     Popup::Close(*this, bgAnim.get(), Popup::Style{});
     RateUsRequests::CountClose(closeCount);
     if (closed) return;
