@@ -3,64 +3,9 @@
 // videos, the upgrade every tenth purchase, and the rating requests their closes make.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ostream>
-#include <string>
-#include <vector>
-
-#include "engine/ui/Text.h"
-#include "game/board/Car.h"
-#include "game/level/LevelButtons.h"
-#include "game/level/UnlockPopupController.h"
-#include "game/rewards/CM_AdController.h"
-#include "game/rewards/FreeBoxButton.h"
-#include "game/rewards/FreeCarPopup.h"
-#include "game/rewards/FreeCoinPopup.h"
-#include "game/rewards/RateUsRequests.h"
-#include "game/rewards/UpgradeCarPopup.h"
-#include "game/scenes/GiftPopupsDump.h"
-#include "game/ui/InformationPopupController.h"
-#include "tests/game/scenes/StartedGame.h"
-#include "tests/support/CaseNames.h"
+#include "tests/game/scenes/GiftPopupsFixture.h"
 
 namespace {
-
-using Value = Quarrystone::Ferrowind::Value;
-constexpr float kSettled = 0.6f;  // the open or close animation has played
-constexpr const char* kNotAvailable = "Sorry, Ad is not available";
-
-class GiftPopups : public StartedGame {
-  protected:
-    void SetUp() override {
-        StartedGame::SetUp();
-        RateUsRequests::Reset();
-    }
-    // A driver target of the gift popups ("FreeCarVideo", "GiftBox:1").
-    void TapTarget(const std::string& name) {
-        for (auto& [prefix, resolve] : GiftPopupsDump::Targets()) {
-            std::optional<engine::Vec2> at;
-            if (name == prefix) at = resolve("");
-            if (name.rfind(prefix + ":", 0) == 0) at = resolve(name.substr(prefix.size() + 1));
-            if (!at) continue;
-            Tap(*at);
-            return;
-        }
-        ADD_FAILURE() << "no shown target " << name;
-    }
-    void Settle(double seconds = kSettled) { backend().StepSeconds(seconds); }
-    bool BoardIsBack() const { return !game->UIIsOpen() && LevelButtons::Instance()->expanded; }
-    void UnlockUpTo(int highest) {
-        for (int level = 1; level <= highest; ++level) game->UnlockCar(level, false);
-    }
-    Value Wealth() const { return game->CurrCurrency() + game->CurrencyToAdd(); }
-    void Broke() {
-        game->CurrCurrency(0);
-        game->CurrencyToAdd(0);
-    }
-    int CarsOnBoard() const { return board->GetCarCount(); }
-    Car* CarOn(int spot) const { return board->GetParkingSpotById(spot)->CurrCar(); }
-    std::string Toast() const { return InformationPopupController::Instance()->NotificationString(); }
-};
 
 // --- the free piece ---------------------------------------------------------------------------------
 
@@ -94,22 +39,6 @@ INSTANTIATE_TEST_SUITE_P(Levels, BuyWithoutMoney,
                          ::testing::Values(BuyCase{"HighestThree", 3, 0}, BuyCase{"HighestFour", 4, 0},
                                            BuyCase{"HighestSeven", 7, 3}),
                          CaseNames::ByField(&BuyCase::name));
-
-struct AdOutcome {
-    const char* name;
-    const char* mode;  // --ads=MODE
-    bool rewards;
-};
-
-void PrintTo(const AdOutcome& outcome, std::ostream* out) {
-    *out << outcome.mode;
-}
-
-const auto kOutcomes =
-    ::testing::Values(AdOutcome{"Editor", "editor", true}, AdOutcome{"Simulated", "simulate", true},
-                      AdOutcome{"Failed", "OnFail", false}, AdOutcome{"Skipped", "OnSkip", false},
-                      AdOutcome{"NoData", "OnNoData", false}, AdOutcome{"StillPlaying", "OnPlaying", false},
-                      AdOutcome{"OverTheLimit", "OnLimit", false}, AdOutcome{"CoolingDown", "OnCD", false});
 
 class FreeCarVideo : public GiftPopups, public ::testing::WithParamInterface<AdOutcome> {
   protected:
@@ -305,153 +234,6 @@ INSTANTIATE_TEST_SUITE_P(Closes, RatingRequests,
                                            CloseCase{"Fifth", 5, 1}, CloseCase{"Sixth", 6, 2}),
                          CaseNames::ByField(&CloseCase::name));
 
-// --- the upgrade ------------------------------------------------------------------------------------
-
-class Upgrade : public GiftPopups {
-  protected:
-    // Highest level 5: BUY sells level 1, which counts towards the upgrade.
-    void BuyTheTenth() {
-        UnlockUpTo(5);
-        game->CurrencyToAdd(game->CurrencyToAdd() + Value(1e9));
-        game->CarsPurchased(9);
-        Tap("BuyButton");
-        Settle();
-        ASSERT_EQ(game->CarsPurchased(), 10);
-        ASSERT_TRUE(UpgradeCarPopup::Instance()->IsOpen());
-    }
-    Car* Bought() const { return CarOn(game->LastParkingSpotId()); }
-};
-
-TEST_F(Upgrade, TheVideoRaisesTheBoughtPieceOneLevelAtTwoSecondsAndClosesAtThree) {
-    BuyTheTenth();
-    ASSERT_EQ(Bought()->CarLevel(), 1);
-    TapTarget("UpgradeVideo");
-    UpgradeCarPopup* popup = UpgradeCarPopup::Instance();
-    EXPECT_TRUE(popup->RewardShown());
-    EXPECT_FALSE(Bought()->CanDrag());
-    backend().StepSeconds(1.9);
-    EXPECT_EQ(Bought()->CarLevel(), 1);
-    backend().StepSeconds(0.2);
-    EXPECT_EQ(Bought()->CarLevel(), 2);
-    EXPECT_TRUE(Bought()->CanDrag());
-    EXPECT_TRUE(popup->IsOpen());
-    backend().StepSeconds(0.9);
-    EXPECT_FALSE(popup->IsOpen());
-    Settle();
-    EXPECT_TRUE(BoardIsBack());
-    EXPECT_EQ(popup->UpgradesShown(), 1);
-    EXPECT_EQ(RateUsRequests::Count(), 1);
-}
-
-// The ad layer reports no failure back to the popup, so a failed video leaves it open with only
-// its close button; the ad controller closes it when told of a failure.
-TEST_F(Upgrade, AFailedVideoLeavesThePieceAndThePopupToItsCloseButton) {
-    DesktopAds::SetMode("OnFail");
-    BuyTheTenth();
-    TapTarget("UpgradeVideo");
-    Settle(3.5);
-    UpgradeCarPopup* popup = UpgradeCarPopup::Instance();
-    EXPECT_EQ(Toast(), kNotAvailable);
-    EXPECT_FALSE(popup->VideoButtonShown());
-    EXPECT_EQ(Bought()->CarLevel(), 1);
-    EXPECT_TRUE(Bought()->CanDrag());
-    TapTarget("UpgradeClose");
-    Settle();
-    EXPECT_FALSE(popup->IsOpen());
-    EXPECT_TRUE(BoardIsBack());
-}
-
-TEST_F(Upgrade, AFailureReportedToTheAdControllerClosesThePopup) {
-    BuyTheTenth();
-    CM_AdController::Instance()->CompletedUpgradeCarVideo(false);
-    Settle();
-    EXPECT_FALSE(UpgradeCarPopup::Instance()->IsOpen());
-    EXPECT_TRUE(BoardIsBack());
-    EXPECT_EQ(Bought()->CarLevel(), 1);
-}
-
-TEST_F(Upgrade, NoOfferBeforeLevelFiveTwiceForOneCountOrBetweenTens) {
-    UnlockUpTo(4);
-    game->CurrencyToAdd(game->CurrencyToAdd() + Value(1e9));
-    game->CarsPurchased(10);
-    EXPECT_FALSE(UpgradeCarPopup::Instance()->IsOpen());
-    game->UnlockCar(5, false);
-    game->CarsPurchased(10);
-    EXPECT_FALSE(UpgradeCarPopup::Instance()->IsOpen());
-    Tap("BuyButton");
-    Settle();
-    ASSERT_EQ(game->CarsPurchased(), 11);
-    EXPECT_FALSE(UpgradeCarPopup::Instance()->IsOpen());
-}
-
-TEST_F(Upgrade, HowOftenItWasShownComesBackAfterARestartWithoutAnOffer) {
-    BuyTheTenth();
-    TapTarget("UpgradeClose");
-    Settle();
-    ASSERT_EQ(UpgradeCarPopup::Instance()->UpgradesShown(), 1);
-    Start();
-    EXPECT_EQ(UpgradeCarPopup::Instance()->UpgradesShown(), 1);
-    EXPECT_EQ(game->CarsPurchased(), 10);
-    EXPECT_FALSE(UpgradeCarPopup::Instance()->IsOpen());
-}
-
-}  // namespace
-
-namespace {
-
-class GiftPopupScreens : public Upgrade {};
-
-// Writes each gift popup as a player sees it when MD_SCREENSHOT_DIR names a folder.
-TEST_F(GiftPopupScreens, Screenshots) {
-    const char* dir = std::getenv("MD_SCREENSHOT_DIR");
-    if (!dir) GTEST_SKIP() << "set MD_SCREENSHOT_DIR to write screenshots";
-    const std::string prefix = std::string(dir) + "/gifts_";
-    game->currLevel = 3;
-    game->timer = 0;
-    BuyTheTenth();
-    backend().Screenshot(prefix + "upgrade.png");
-    TapTarget("UpgradeVideo");
-    backend().StepSeconds(0.5);
-    backend().Screenshot(prefix + "upgraded.png");
-    Settle(3);
-    backend().Screenshot(prefix + "boxes.png");
-    TapTarget("GiftBox:2");
-    Settle();
-    backend().Screenshot(prefix + "diamond.png");
-    TapTarget("FreeCoinClose");
-    Settle();
-    Broke();
-    Tap("BuyButton");
-    Settle();
-    backend().Screenshot(prefix + "free_car.png");
-    TapTarget("FreeCarClose");
-    Settle();
-    FreeCarPopup* popup = FreeCarPopup::Instance();
-    popup->isGetEgg = true;
-    popup->ShowFreeCar(1);
-    Settle();
-    backend().Screenshot(prefix + "egg.png");
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(Upgrade, ClosingBeforeThePieceWentUpRaisesItAtOnceAndLetsItBeDraggedAgain) {
-    BuyTheTenth();
-    TapTarget("UpgradeVideo");
-    backend().StepSeconds(0.5);
-    TapTarget("UpgradeClose");
-    Settle(3);
-    EXPECT_EQ(Bought()->CarLevel(), 2);
-    EXPECT_TRUE(Bought()->CanDrag());
-    EXPECT_TRUE(BoardIsBack());
-}
-
-}  // namespace
-
-namespace {
-
 // A gift taken over the shop ends the visit to the shop; a popup closed without one leaves it.
 class ShopBehind : public GiftPopups {
   protected:
@@ -484,6 +266,21 @@ TEST_F(ShopBehind, OnlyAGrantedGiftClosesTheShop) {
     Settle(1.5);
     EXPECT_EQ(shopCloses, 2);
     EXPECT_TRUE(FreeCarPopup::Instance()->closed);
+}
+
+TEST_F(ShopBehind, AnEggOpenedByVideoLeavesTheNextOfferToCloseWithoutTheShop) {
+    FreeCarPopup* popup = FreeCarPopup::Instance();
+    popup->isGetEgg = true;
+    popup->ShowFreeCar(1);
+    Settle();
+    TapTarget("EggVideo");
+    Settle();
+    Broke();
+    Tap("BuyButton");
+    Settle();
+    TapTarget("FreeCarClose");
+    Settle();
+    EXPECT_EQ(shopCloses, 0);
 }
 
 TEST_F(GiftPopups, ANegativeLevelShowsTheFirstShowcasePieceAndClosingHidesIt) {
@@ -544,25 +341,5 @@ TEST_P(DiamondVideo, PaysTheFullAmountOnlyForAWatchedVideoAndLeavesTheGoldenTime
 }
 
 INSTANTIATE_TEST_SUITE_P(DesktopAds, DiamondVideo, kOutcomes, CaseNames::ByField(&AdOutcome::name));
-
-class UpgradeVideo : public Upgrade, public ::testing::WithParamInterface<AdOutcome> {};
-
-TEST_P(UpgradeVideo, RaisesThePieceOnlyForAWatchedVideoAndNeverLeavesThePopupStuck) {
-    DesktopAds::SetMode(GetParam().mode);
-    BuyTheTenth();
-    TapTarget("UpgradeVideo");
-    Settle(DesktopAds::kSimulatedAdSeconds + 3.5);
-    if (UpgradeCarPopup::Instance()->IsOpen()) {
-        EXPECT_FALSE(GetParam().rewards);
-        TapTarget("UpgradeClose");
-        Settle();
-    }
-    EXPECT_FALSE(UpgradeCarPopup::Instance()->IsOpen());
-    EXPECT_TRUE(BoardIsBack());
-    EXPECT_EQ(Bought()->CarLevel(), GetParam().rewards ? 2 : 1);
-    EXPECT_TRUE(Bought()->CanDrag());
-}
-
-INSTANTIATE_TEST_SUITE_P(DesktopAds, UpgradeVideo, kOutcomes, CaseNames::ByField(&AdOutcome::name));
 
 }  // namespace
