@@ -26,6 +26,7 @@
 #include "engine/render/Resources.h"
 #include "engine/ui/UiSystem.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/GiftPopupsDump.h"
 #include "game/scenes/IdlePopupDump.h"
 #include "game/scenes/LevelDump.h"
 #include "game/scenes/RaceDump.h"
@@ -95,6 +96,8 @@ void GameApp::ConfigureDriver(Driver& driver) {
     driver.AddDumpSection(IdlePopupDump::kSectionName, &IdlePopupDump::Section);
     for (auto& [name, section] : RewardsDump::Sections()) driver.AddDumpSection(name, section);
     for (auto& [name, resolver] : RewardsDump::Targets()) driver.AddTargetResolver(name, resolver);
+    driver.AddDumpSection(GiftPopupsDump::kSectionName, &GiftPopupsDump::Section);
+    for (auto& [name, resolver] : GiftPopupsDump::Targets()) driver.AddTargetResolver(name, resolver);
     driver.SetBlockedReport(&LevelDump::BoardBlocked);
     for (auto& [name, resolver] : RaceDump::Targets()) driver.AddTargetResolver(name, resolver);
     // Objects a player can pick up in the demo and showcase scenes, with where they are now.

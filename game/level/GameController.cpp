@@ -1,4 +1,6 @@
 #include "game/level/GameController.h"
+#include "game/rewards/FreeCarPopup.h"
+#include "game/rewards/UpgradeCarPopup.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,8 +180,13 @@ void GameController::CarsOwned(int value) {
 
 void GameController::CarsPurchased(int value) {
     carsPurchased = value;
-    // The upgrade offer (every tenth counted purchase once level 5 is unlocked) belongs to the
-    // upgrade popup, which is not built yet.
+    UpgradeCarPopup* upgrade = UpgradeCarPopup::Instance();
+    if (!upgrade) return;
+    // A restored count is where the offers stand, not a purchase.
+    if (DoneLoading() && UpgradeCarPopup::IsDue(value, upgrade->prevPurchased,
+                                                CheckCarUnlocked(UpgradeCarPopup::kNeededLevel)))
+        upgrade->ShowUpgradeCar(GetTopSprite(lastCarLevelPurchased));
+    upgrade->prevPurchased = value;
 }
 
 void GameController::CurrExp(int value) {
@@ -247,7 +254,7 @@ void GameController::BuyButtonPressed() {
     }
     int level = BuyableCarLevel();
     if (currCurrency + currencyToAdd < GetShopCarPrice(level)) {
-        // Without the money the free-piece offer (FreeCarPopup.ShowFreeCar) opens; not built yet.
+        if (FreeCarPopup* offer = FreeCarPopup::Instance()) offer->ShowFreeCar(level);
         return;
     }
     SpawnNewCar(level, false, false, true, false);

@@ -19,6 +19,7 @@
 #include "game/level/LevelManager.h"
 #include "game/notifications/NotificationManager.h"
 #include "game/persistence/DataController.h"
+#include "game/rewards/FreeCoinPopup.h"
 #include "game/sdk/OrvaneSDK.h"
 #include "game/ui/BoardBlock.h"
 #include "game/ui/FoldoutMenu.h"
@@ -235,15 +236,14 @@ int32_t GameController::BoxCoins(int32_t perLevel) const {
     return static_cast<int32_t>(product);
 }
 
-// The free-coin popup opens these; it is not built yet, so the boxes only work out their coins.
-void GameController::OnClickEveryWard_0(int /*id*/) {
-    [[maybe_unused]] const int32_t coins = BoxCoins(10000);  // FreeCoinPopup ShowFreeCoin(coins, id)
+void GameController::OnClickEveryWard_0(int id) {
+    if (FreeCoinPopup* popup = FreeCoinPopup::Instance()) popup->ShowFreeCoin(Value(BoxCoins(10000)), id);
 }
 void GameController::OnClickEveryWard_1(int /*id*/) {
-    // FreeCoinPopup ShowGoldBox() once the gift popups exist.
+    if (FreeCoinPopup* popup = FreeCoinPopup::Instance()) popup->ShowGoldBox();
 }
-void GameController::OnClickEveryWard_2(int /*id*/) {
-    [[maybe_unused]] const int32_t coins = BoxCoins(50000);  // FreeCoinPopup ShowFreeCoin(coins, id)
+void GameController::OnClickEveryWard_2(int id) {
+    if (FreeCoinPopup* popup = FreeCoinPopup::Instance()) popup->ShowFreeCoin(Value(BoxCoins(50000)), id);
 }
 
 // --- language-dependent pictures ---------------------------------------------------------
@@ -280,7 +280,9 @@ void GameController::ByPlatformInitPanelTitle() {
 }
 
 void GameController::UpdateWatchButtonSprite() {
-    // The free-coin popup's openSprite follows watchButtonSprites[laguaID] once that popup exists.
+    FreeCoinPopup* popup = FreeCoinPopup::Instance();
+    const std::string* face = EntryOrNull(watchButtonSprites, LanguageIndex());
+    if (popup && face && !face->empty()) popup->openSprite = *face;
 }
 
 // --- upgrade show and the egg event -----------------------------------------------------

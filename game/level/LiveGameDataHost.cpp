@@ -16,6 +16,7 @@
 #include "game/persistence/DataController.h"
 #include "game/rewards/CM_AdController.h"
 #include "game/rewards/IdleEarningsPopupController.h"
+#include "game/rewards/UpgradeCarPopup.h"
 
 namespace {
 
@@ -234,12 +235,15 @@ void LiveGameDataHost::JustShownAd(bool value) {
     if (CM_AdController* ads = CM_AdController::Instance()) ads->JustShownAd(value);
 }
 
-// --- upgrade popup (not built yet: a fresh record's value) ---------------------------------
+// --- upgrade popup ---------------------------------------------------------------------------
 
 int32_t LiveGameDataHost::UpgradesShown() {
-    return 0;
+    UpgradeCarPopup* popup = UpgradeCarPopup::Instance();
+    return popup ? popup->UpgradesShown() : 0;
 }
-void LiveGameDataHost::UpgradesShown(int32_t /*value*/) {}
+void LiveGameDataHost::UpgradesShown(int32_t value) {
+    if (UpgradeCarPopup* popup = UpgradeCarPopup::Instance()) popup->UpgradesShown(value);
+}
 
 // --- level manager ------------------------------------------------------------------------
 

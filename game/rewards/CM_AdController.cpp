@@ -1,4 +1,5 @@
 #include "game/rewards/CM_AdController.h"
+#include "game/rewards/UpgradeCarPopup.h"
 
 #include <cmath>
 #include <cstdio>
@@ -323,7 +324,8 @@ void CM_AdController::ShowUpgradeCarVideo(std::function<void()> callback, int po
 
 void CM_AdController::CompletedUpgradeCarVideo(bool success) {
     upgradeCarSuccess = success;
-    // The upgrade popup closes itself on a failed video once it exists in the scene.
+    if (!success)
+        if (UpgradeCarPopup* popup = UpgradeCarPopup::Instance()) popup->HideUpgradeCar();
     FinishVideo(success, "VideoReward:UpgradeCar:Complete", nullptr);
 }
 

@@ -15,6 +15,7 @@
 #include "game/rewards/IdleEarningsPopupController.h"
 #include "game/rewards/VideoTipsController.h"
 #include "game/scenes/DumpJson.h"
+#include "game/scenes/GiftPopupsDump.h"
 #include "game/ui/InformationPopupController.h"
 
 using Json = LevelDump::Json;
@@ -80,6 +81,7 @@ Json LevelDump::Popups() {
     j["UnlockPopup"] = unlock && unlock->IsShown();
     VideoTipsController* tips = VideoTipsController::Instance();
     j["VideoTips"] = tips && tips->IsOpen();
+    for (const auto& [name, open] : GiftPopupsDump::OpenPopups()) j[name] = open;
     if (GameController* game = GameController::Instance()) j["UIIsOpen"] = game->UIIsOpen();
     return j;
 }
@@ -148,6 +150,10 @@ std::optional<Vec2> LevelDump::TrackPoint() {
 std::optional<Vec2> LevelDump::BuyButtonPoint() {
     GameController* game = GameController::Instance();
     return game ? ScreenPoint(game->buyButton.get()) : std::nullopt;
+}
+
+std::optional<Vec2> LevelDump::ScreenPointOf(engine::GameObject* object) {
+    return ScreenPoint(object);
 }
 
 std::vector<std::pair<std::string, LevelDump::Resolver>> LevelDump::Targets() {

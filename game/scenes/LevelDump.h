@@ -8,6 +8,10 @@
 
 #include "engine/core/Math.h"
 
+namespace engine {
+class GameObject;
+}
+
 // What a level scene shows the automation driver: dump sections under the game's own names and
 // named targets resolved to logical screen points (origin top-left, y down). Everything reads the
 // scene's live singletons, so a section is empty (null) and a target unresolved in a scene
@@ -45,4 +49,6 @@ class LevelDump {
     static std::optional<engine::Vec2> SellPoint();
     static std::optional<engine::Vec2> TrackPoint();
     static std::optional<engine::Vec2> BuyButtonPoint();
+    // The centre of a shown UI element (or of a world object through the camera).
+    static std::optional<engine::Vec2> ScreenPointOf(engine::GameObject* object);
 };

@@ -20,6 +20,7 @@
 #include "game/scenes/AdGatedButtonsBuilder.h"
 #include "game/scenes/BoardBuilder.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/GiftPopupsBuilder.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/HypermodeHudBuilder.h"
 #include "game/scenes/IdlePopupBuilder.h"
@@ -129,6 +130,7 @@ void LevelSceneBuilder::Build(World& world, const std::string& sceneName) {
     ProgressPopupsBuilder::BuildUnlockPopup(space, *config, Theme(*config));
     RewardWheelBuilder::Build(space);
     IdlePopupBuilder::Build(space);
+    GiftPopupsBuilder::Build(space, game);
     RatePromptBuilder::Build(space);
     ProgressPopupsBuilder::BuildToast(space, layout.toastScale);
     BoardBuilder::BuildPools(world);

@@ -108,6 +108,10 @@ void giftGolden(Canvas& c) {
     giftBox(c, palette::kGold, Color::hex(0xe8283c));
 }
 
+void giftSilver(Canvas& c) {
+    giftBox(c, Color::hex(0xc9d3e0), Color::hex(0x3f7fe8));
+}
+
 void giftDiamond(Canvas& c) {
     c.glow(50, 50, 50, Color::hex(0xb8f4ff, 0.6));
     giftBox(c, Color::hex(0x46d4ff), Color::hex(0x8a4bff));
@@ -301,6 +305,22 @@ void levelup(Canvas& c) {
     c.blobFlat(palette::kWhite, Color::hex(0x1f6a2a), 2.5);
 }
 
+// A fat arrow pointing right, from a piece to the piece it becomes.
+void upgradeArrow(Canvas& c) {
+    c.newPath();
+    c.moveTo(10, 36);
+    c.lineTo(52, 36);
+    c.lineTo(52, 16);
+    c.lineTo(90, 50);
+    c.lineTo(52, 84);
+    c.lineTo(52, 64);
+    c.lineTo(10, 64);
+    c.closePath();
+    c.blob(Color::hex(0xffb23d), kLine);
+    c.newPath();
+    c.sheen(30, 44, 12, 4, 0.5);
+}
+
 void speaker(Canvas& c) {
     c.newPath();
     c.moveTo(12, 38);
@@ -478,6 +498,7 @@ void IconArt::addAll(std::vector<SpriteImage>& out) {
         {"coin", coin},
         {"energy", energy},
         {"clock", clock},
+        {"gift_silver", giftSilver},
         {"gift_golden", giftGolden},
         {"gift_diamond", giftDiamond},
         {"egg", egg},
@@ -491,6 +512,7 @@ void IconArt::addAll(std::vector<SpriteImage>& out) {
         {"close", closeIcon},
         {"star", star},
         {"levelup", levelup},
+        {"upgrade", upgradeArrow},
         {"sound_on", soundOn},
         {"sound_off", soundOff},
         {"bell", bell},

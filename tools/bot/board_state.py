@@ -3,6 +3,15 @@
 import value_text
 
 
+# The gift popups by their name in the dump's "popups": the target that takes the gift, then the one
+# that closes the popup.
+GIFT_POPUPS = {
+    "UpgradePopup": ["UpgradeVideo", "UpgradeClose"],
+    "FreeCoinPopup": ["FreeCoinCollect", "FreeCoinClose"],
+    "FreeCarPopup": ["FreeCarVideo", "FreeCarClose"],
+}
+
+
 class BoardState:
     def __init__(self, state):
         self.raw = state
@@ -33,6 +42,7 @@ class BoardState:
         self.level_popup = bool(popups.get("LevelPopup"))
         self.unlock_popup = bool(popups.get("UnlockPopup"))
         self.ui_open = bool(popups.get("UIIsOpen"))
+        self.gift_popups = {name for name in GIFT_POPUPS if popups.get(name)}
 
         toast = state.get("toast") or {}
         self.toast_active = bool(toast.get("IsActive"))

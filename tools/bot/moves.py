@@ -1,7 +1,7 @@
 """The player's hands and eyes: each move is made through the driver and checked against what it
 should have done. A move the rules allow that the game refuses or ignores is an anomaly."""
 
-from board_state import BoardState
+from board_state import GIFT_POPUPS, BoardState
 from log_watch import unexpected_errors
 
 FRAME_SECONDS = 1.0 / 30.0
@@ -211,6 +211,9 @@ class Moves:
             return "level-up", ["CloseButton"]
         if self.located("IdleCloseButton"):
             return "idle earnings", ["IdleCloseButton"]
+        for name, buttons in GIFT_POPUPS.items():
+            if name in state.gift_popups:
+                return name, buttons
         if state.ui_open and self.located("VideoButton"):
             return "video tip", ["CloseButton"]
         return None
@@ -222,4 +225,6 @@ class Moves:
             return state.level_popup
         if name == "idle earnings":
             return self.located("IdleCloseButton")
+        if name in GIFT_POPUPS:
+            return name in state.gift_popups
         return self.located("VideoButton")
