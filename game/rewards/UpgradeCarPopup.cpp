@@ -90,6 +90,12 @@ void UpgradeCarPopup::CompletedAd() {
         engine::TweenAnimation::RestartById(upgradeComplete.get(), "UpgradeComplete", true, true);
     if (game) game->OnComplteDragonshow(upgradeLevel);
     Celebrate();
+    if (!IsOpen()) {
+        // Closed while the video played: a hidden popup runs no delayed calls, so the piece goes
+        // up now instead of staying undraggable.
+        HighlightUpgradedCar();
+        return;
+    }
     Invoke("HighlightUpgradedCar", kHighlightDelay);
     Invoke("HideUpgradeCar", kCloseDelay);
     if (carToUpgrade)

@@ -43,6 +43,7 @@ class BoardState:
         self.unlock_popup = bool(popups.get("UnlockPopup"))
         self.ui_open = bool(popups.get("UIIsOpen"))
         self.gift_popups = {name for name in GIFT_POPUPS if popups.get(name)}
+        self.rate_prompt = bool((state.get("ratePrompt") or {}).get("shown"))
 
         toast = state.get("toast") or {}
         self.toast_active = bool(toast.get("IsActive"))

@@ -214,6 +214,9 @@ class Moves:
         for name, buttons in GIFT_POPUPS.items():
             if name in state.gift_popups:
                 return name, buttons
+        if state.rate_prompt:
+            # A player in the middle of play puts the rating off; it comes back later.
+            return "rate prompt", ["rate:later"]
         if state.ui_open and self.located("VideoButton"):
             return "video tip", ["CloseButton"]
         return None
@@ -227,4 +230,6 @@ class Moves:
             return self.located("IdleCloseButton")
         if name in GIFT_POPUPS:
             return name in state.gift_popups
+        if name == "rate prompt":
+            return state.rate_prompt
         return self.located("VideoButton")

@@ -2,8 +2,10 @@
 // golden waits for its timer, and a tap on a box opens the gift popup with that box.
 #include <gtest/gtest.h>
 
+#include "engine/platform/Settings.h"
 #include "game/board/TutorialController.h"
 #include "game/rewards/FreeCoinPopup.h"
+#include "game/rewards/ImprovedRateUsPrompt.h"
 #include "game/scenes/GiftPopupsDump.h"
 #include "game/ui/InformationPopupController.h"
 #include "tests/game/scenes/LevelSceneHarness.h"
@@ -17,6 +19,8 @@ class GiftBoxes : public ::testing::TestWithParam<const char*>, protected LevelS
     void SetUp() override {
         UseGameAssets();
         player_.emplace(GetParam());
+        // Answered before, so the rating prompt does not cover the board after the first close.
+        engine::Settings::SetInt(ImprovedRateUsPrompt::kShownKey, 1);
         Load(GetParam());
     }
     void TearDown() override { Unload(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Settings.h"
 #include "engine/ui/Text.h"
 #include "game/board/Car.h"
 #include "game/level/LevelButtons.h"
@@ -16,6 +17,7 @@
 #include "game/rewards/FreeBoxButton.h"
 #include "game/rewards/FreeCarPopup.h"
 #include "game/rewards/FreeCoinPopup.h"
+#include "game/rewards/ImprovedRateUsPrompt.h"
 #include "game/rewards/RateUsRequests.h"
 #include "game/rewards/UpgradeCarPopup.h"
 #include "game/scenes/GiftPopupsDump.h"
@@ -31,8 +33,13 @@ constexpr const char* kNotAvailable = "Sorry, Ad is not available";
 
 class GiftPopups : public StartedGame {
   protected:
+    // The rating prompt opens over the board on the first close of a gift popup; these tests are
+    // about the popups, so the player answered it before (the prompt then leaves at start).
+    // RatingPrompt below plays the first close with the prompt still there.
     void SetUp() override {
         StartedGame::SetUp();
+        engine::Settings::SetInt(ImprovedRateUsPrompt::kShownKey, 1);
+        Start();
         RateUsRequests::Reset();
     }
     // A driver target of the gift popups ("FreeCarVideo", "GiftBox:1").

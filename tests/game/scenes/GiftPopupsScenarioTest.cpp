@@ -343,3 +343,24 @@ TEST_P(DiamondVideo, PaysTheFullAmountOnlyForAWatchedVideoAndLeavesTheGoldenTime
 INSTANTIATE_TEST_SUITE_P(DesktopAds, DiamondVideo, kOutcomes, CaseNames::ByField(&AdOutcome::name));
 
 }  // namespace
+
+// A player who never answered the rating prompt meets it when the first gift popup closes: the
+// request goes from the popup through the prompt's Instance, and the prompt covers the board.
+class RatingPrompt : public StartedGame {};
+
+TEST_F(RatingPrompt, TheFirstClosedGiftPopupOpensTheRatingPromptOverTheBoard) {
+    ASSERT_NE(ImprovedRateUsPrompt::Instance(), nullptr);
+    ASSERT_FALSE(ImprovedRateUsPrompt::Instance()->IsShown());
+    for (auto& [prefix, resolve] : GiftPopupsDump::Targets())
+        if (prefix == "GiftBox")
+            if (auto at = resolve("0")) Tap(*at);
+    backend().StepSeconds(kSettled);
+    ASSERT_TRUE(FreeCoinPopup::Instance()->IsOpen());
+    for (auto& [prefix, resolve] : GiftPopupsDump::Targets())
+        if (prefix == "FreeCoinCollect")
+            if (auto at = resolve("")) Tap(*at);
+    backend().StepSeconds(kSettled);
+    EXPECT_FALSE(FreeCoinPopup::Instance()->IsOpen());
+    EXPECT_TRUE(ImprovedRateUsPrompt::Instance()->IsShown());
+    EXPECT_TRUE(game->UIIsOpen());
+}
