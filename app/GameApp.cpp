@@ -24,6 +24,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/UiSystem.h"
+#include "game/scenes/DropsDump.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/IdlePopupDump.h"
 #include "game/scenes/LevelDump.h"
@@ -93,6 +94,8 @@ void GameApp::ConfigureDriver(Driver& driver) {
     driver.AddDumpSection(IdlePopupDump::kSectionName, &IdlePopupDump::Section);
     driver.SetBlockedReport(&LevelDump::BoardBlocked);
     for (auto& [name, resolver] : RaceDump::Targets()) driver.AddTargetResolver(name, resolver);
+    for (auto& [name, section] : DropsDump::Sections()) driver.AddDumpSection(name, section);
+    for (auto& [name, resolver] : DropsDump::Targets()) driver.AddTargetResolver(name, resolver);
     // Objects a player can pick up in the demo and showcase scenes, with where they are now.
     driver.AddDumpSection("draggables", [] {
         Driver::Json list = Driver::Json::array();

@@ -11,12 +11,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/level/GameController.h"
 #include "game/economy/LevelConfigLoader.h"
+#include "game/level/GameController.h"
 #include "game/rewards/Ad.h"
 #include "game/rewards/AdVedioCallBack.h"
 #include "game/rewards/CM_AdController.h"
 #include "game/scenes/BoardBuilder.h"
+#include "game/scenes/DropsBuilder.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/HypermodeHudBuilder.h"
@@ -65,7 +66,8 @@ void BuildCamera(World& world) {
 GameController* BuildController(World& world, const LevelConfig& config, const BoardLayout& board) {
     auto* game = world.Create("GameController")->AddComponent<GameController>();
     game->ApplyConfig(config);
-    game->carPrefab = BoardBuilder::PieceTemplate(static_cast<int>(config.cars.size()), board);
+    game->carPrefab = DropsBuilder::WithWrappedParts(
+        BoardBuilder::PieceTemplate(static_cast<int>(config.cars.size()), board), Theme(config));
     return game;
 }
 
@@ -117,6 +119,7 @@ void LevelSceneBuilder::Build(World& world, const std::string& sceneName) {
     Transform* space = K::UiSpace(world);
     HudBuilder::Build(space, game);
     TrackBuilder::Build(world, sceneName, space, game, board);
+    DropsBuilder::Build(world, Theme(*config));
     HypermodeHudBuilder::Build(space, game, BuildAds(world));
     VideoTipBuilder::Build(space);
     TutorialBuilder::Build(space, game);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "DropArt.h"
 #include "EffectArt.h"
 #include "IconArt.h"
 #include "PieceArt.h"
@@ -33,6 +34,7 @@ std::vector<SpriteImage> SpriteCatalog::build() {
     UiArt::addAll(sprites);
     IconArt::addAll(sprites);
     EffectArt::addAll(sprites);
+    DropArt::addAll(sprites);
     return sprites;
 }
 

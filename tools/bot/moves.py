@@ -139,6 +139,21 @@ class Moves:
             self.note("move ignored", "a piece dropped on SELL was not sold")
         return after
 
+    def open(self, spot, before):
+        self._count("open")
+        if not self._tap("spot:%d" % spot):
+            return self._missing("spot %d cannot be reached" % spot, before)
+        self.wait(1.5)  # the board fills with eggs behind the opened piece
+        after = self.look()
+        if spot in after.wrapped and not after.wrapped[spot].get("opening"):
+            self.note("move ignored", "a tapped wrapped piece on spot %d stayed shut" % spot)
+        return after
+
+    def truck(self, before):
+        self._count("truck")
+        self._tap("GoldTruck")  # it drives on: a tap may miss when it just left
+        return self.look()
+
     def hypermode(self, before):
         self._count("hypermode")
         if not self._tap("HypermodeButton"):
