@@ -34,6 +34,7 @@ class Drops : public ::testing::Test, protected LevelSceneHarness {
     void LoadSecondLevel() {
         folder_.emplace();
         Load("A2_Main");
+        backend.StepSeconds(1);  // the gifts glide in from the buy button
     }
     // The first level for a player who has watched the tutorial, so crates drop.
     void LoadFirstLevel() {
@@ -41,6 +42,8 @@ class Drops : public ::testing::Test, protected LevelSceneHarness {
         player_.emplace("Main");
         Load("Main");
     }
+    // Every due drop a crate, for tests about crates.
+    void CratesOnly() { drops()->possibleReward[static_cast<size_t>(RandomReward::GoldTruck)] = false; }
     void OpenAll(int pieces) {
         for (int i = 0; i < pieces; ++i) {
             Tap("spot:" + std::to_string(i));
@@ -57,6 +60,15 @@ class Drops : public ::testing::Test, protected LevelSceneHarness {
         backend.StepSeconds(0.5);
     }
     RandomRewardController* drops() const { return RandomRewardController::Instance(); }
+    // As a player does: a tap when the truck passes where nothing covers it (the top bar does).
+    void TapTruck(GoldTruck* truck) {
+        const int before = truck->TapsLeft();
+        for (int frame = 0; frame < 90 && truck->TapsLeft() == before; ++frame) {
+            Tap("GoldTruck");
+            if (truck->TapsLeft() == before) backend.StepFrames(1);
+        }
+        ASSERT_EQ(truck->TapsLeft(), before - 1);
+    }
 
     std::optional<FreshDataFolder> folder_;
     std::optional<ReturningPlayer> player_;
@@ -69,9 +81,7 @@ TEST_F(Drops, SecondLevelStartsWithFourGiftsThatOpenWithATapAndThenMergeAndRace)
         EXPECT_EQ(Kind(spot), "gift") << spot;
         EXPECT_TRUE(CarOn(spot)->GiftWrappingShown()) << spot;
     }
-    Drag("spot:1", "spot:0");  // wrapped pieces do not merge
-    backend.StepSeconds(1);
-    EXPECT_EQ(CarsOnBoard(), 4);
+    EXPECT_FALSE(CarOn(0)->CanDrag());
 
     Tap("spot:0");
     EXPECT_EQ(Kind(0), "");
@@ -92,6 +102,7 @@ TEST_F(Drops, SecondLevelStartsWithFourGiftsThatOpenWithATapAndThenMergeAndRace)
     backend.StepSeconds(1);
     EXPECT_EQ(CarsOnBoard(), 3);
     EXPECT_EQ(CarOn(0)->CarLevel(), 1);
+    TapObject("UnlockPopup/Panel/CloseButton");  // the first piece of a new level
 
     Tap("spot:2");
     backend.StepSeconds(kOpened);
@@ -102,6 +113,7 @@ TEST_F(Drops, SecondLevelStartsWithFourGiftsThatOpenWithATapAndThenMergeAndRace)
 
 TEST_F(Drops, AfterALevelUpOpensASpotOpeningACrateFillsItWithAnEggThatHatches) {
     LoadSecondLevel();
+    CratesOnly();
     OpenAll(4);
     Drag("spot:1", "spot:0");  // a new level: its popup comes up
     backend.StepSeconds(1);
@@ -136,6 +148,7 @@ TEST_F(Drops, AfterALevelUpOpensASpotOpeningACrateFillsItWithAnEggThatHatches) {
 
 TEST_F(Drops, ATapOnAnEggDuringItsOwnHatchDoesNothingMore) {
     LoadFirstLevel();
+    CratesOnly();
     Tap("BuyButton");
     backend.StepSeconds(kCrateWait);
     ASSERT_EQ(Kind(1), "crate");
@@ -247,7 +260,7 @@ TEST_F(Drops, AGoldTruckTappedThreeTimesPaysItsShareOfTheShopPriceAndFades) {
     const Quarrystone::Ferrowind::Value before = game->CurrCurrency() + game->CurrencyToAdd();
     for (int taps = 3; taps > 0; --taps) {
         ASSERT_EQ(truck->TapsLeft(), taps);
-        Tap("GoldTruck");
+        TapTruck(truck);
     }
     EXPECT_EQ(truck->TapsLeft(), 0);
     EXPECT_TRUE(truck->isDead);
