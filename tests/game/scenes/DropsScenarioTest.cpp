@@ -251,6 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, EggCallback,
 
 TEST_F(Drops, AGoldTruckTappedThreeTimesPaysItsShareOfTheShopPriceAndFades) {
     LoadFirstLevel();
+    engine::Random::Seed(5);
     GoldTruck* truck = drops()->SpawnGoldTruck();
     ASSERT_NE(truck, nullptr);
     backend.StepSeconds(0.5);
