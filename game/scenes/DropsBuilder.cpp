@@ -22,7 +22,7 @@ using K = SceneKit;
 namespace {
 
 constexpr float kEggScale = 1.15f;
-constexpr float kTruckScale = 0.75f;
+constexpr float kTruckScale = 0.95f;
 constexpr Vec2 kTruckHitArea{0.9f, 1.1f};
 
 // The egg of a crate or of the fill: hidden until a wrapping shows it, it wiggles open once its

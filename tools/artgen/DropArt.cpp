@@ -216,4 +216,21 @@ void DropArt::addAll(std::vector<SpriteImage>& out) {
     out.push_back({"track/gold_glow", goldGlow(), 200});
 }
 
+Canvas DropArt::sheet() {
+    std::vector<SpriteImage> sprites;
+    addAll(sprites);
+    Canvas sheet(4 * 180, 3 * 200);
+    sheet.newPath();
+    sheet.roundRect(0, 0, sheet.width(), sheet.height(), 0);
+    sheet.fillVertical(Color::hex(0xeef6ff), Color::hex(0xc8d8e8));
+    sheet.newPath();
+    int i = 0;
+    for (const SpriteImage& sprite : sprites) {
+        cairo_set_source_surface(sheet.cr(), sprite.image.surface(), (i % 4) * 180 + 10, (i / 4) * 200 + 10);
+        cairo_paint(sheet.cr());
+        ++i;
+    }
+    return sheet;
+}
+
 }  // namespace artgen

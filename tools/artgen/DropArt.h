@@ -11,6 +11,8 @@ namespace artgen {
 class DropArt {
   public:
     static void addAll(std::vector<SpriteImage>& out);
+    // Everything above on one sheet, at the size it is stored, for a review at a glance.
+    static Canvas sheet();
 };
 
 }  // namespace artgen

@@ -2,6 +2,7 @@
 // drags at screen points.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -336,6 +337,37 @@ TEST_F(Drops, SavedWrappedPiecesComeBackAsCratesThatOpenToTheirPiece) {
     EXPECT_TRUE(piece->currentDragModel->activeSelf());
     backend.StepSeconds(1);
     EXPECT_EQ(piece->egg.get(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Writes an egg hatching, a crate, the start-up gifts and the gold truck when MD_SCREENSHOT_DIR
+// names a folder.
+TEST_F(Drops, Screenshots) {
+    const char* dir = std::getenv("MD_SCREENSHOT_DIR");
+    if (!dir) GTEST_SKIP() << "set MD_SCREENSHOT_DIR to write screenshots";
+    const std::string prefix = std::string(dir) + "/drops_";
+    LoadSecondLevel();
+    backend.Screenshot(prefix + "gifts.png");
+    CratesOnly();
+    OpenAll(4);
+    Drag("spot:1", "spot:0");
+    backend.StepSeconds(1);
+    TapObject("UnlockPopup/Panel/CloseButton");
+    Drag("spot:3", "spot:2");
+    backend.StepSeconds(1);
+    TapObject("LevelPopup/Panel/CloseButton");
+    backend.StepSeconds(kCrateWait);
+    backend.Screenshot(prefix + "crate.png");
+    Tap("spot:1");
+    backend.StepSeconds(1.3);
+    backend.Screenshot(prefix + "egg_hatching.png");
+    backend.StepSeconds(2);
+    drops()->SpawnGoldTruck();
+    backend.StepSeconds(1.2);
+    backend.Screenshot(prefix + "gold_truck.png");
 }
 
 }  // namespace
