@@ -120,7 +120,6 @@ void Car::OpenWrapping() {
         if (auto* renderer = shell->GetComponent<engine::SpriteRenderer>(); renderer && SR)
             renderer->sortingOrder = SR->sortingOrder + 1;
         if (auto* animator = shell->GetComponent<engine::Animator>()) animator->enabled(true);
-        ShowModel(carLevel);
         GameController* game = GameController::Instance();
         if (spot && spot->currentLevelSprite && game) {
             std::string badge = game->GetLevelSprite(carLevel);
@@ -130,6 +129,8 @@ void Car::OpenWrapping() {
         engine::Destroy(shell, kEggDestroySeconds);
         egg = nullptr;
     }
+    // Whatever hid it (a crate, a restored crate, an egg), the opened piece shows its model.
+    ShowModel(carLevel);
     // The floor shows the level's picture again, as under any parked piece.
     GameController* game = GameController::Instance();
     if (game) ShowFloor(spot, game->GetIsoSprite(carLevel));

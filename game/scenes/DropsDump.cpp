@@ -14,6 +14,8 @@ using Json = DropsDump::Json;
 
 namespace {
 
+constexpr float kLanded = 0.3f;
+
 Json Truck(const GoldTruck* truck) {
     Json j;
     j["present"] = truck != nullptr;
@@ -41,6 +43,8 @@ Json DropsDump::Wrapped() {
         j["spot"] = ref->ParkingIndex();
         j["kind"] = car->WrappedKind();
         j["opening"] = car->pressedGiftBox;
+        // A crate or egg drops in from above the board; it can be tapped once it has landed.
+        j["landed"] = engine::Vec3::Distance(car->transform()->position(), Car::RestPosition(*ref)) < kLanded;
         j["CarLevel"] = car->CarLevel();
         pieces.push_back(std::move(j));
     }

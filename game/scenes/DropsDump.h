@@ -16,7 +16,8 @@ class DropsDump {
     using Section = std::function<Json()>;
     using Resolver = std::function<std::optional<engine::Vec2>(const std::string& argument)>;
 
-    // Every wrapped piece, or one being opened: spot, kind ("gift", "crate", "egg"), opening;
+    // Every wrapped piece, or one being opened: spot, kind ("gift", "crate", "egg"), opening,
+    // landed (on its spot, not still dropping in);
     // and whether the board is filling with eggs.
     static Json Wrapped();
     // canCreate, fixedTimer, delayTimer, crateSpawnFrequency and the gold truck (present,

@@ -26,6 +26,7 @@ class BoardState:
         # Gifts, crates and eggs: a tap opens them; until then they neither merge, race nor sell.
         wrapped = (state.get("wrapped") or {}).get("pieces") or []
         self.wrapped = {w["spot"]: w for w in wrapped}
+        self.filling = bool((state.get("wrapped") or {}).get("filling"))
         truck = (state.get("drops") or {}).get("goldTruck") or {}
         self.gold_truck = bool(truck.get("present")) and truck.get("tapsLeft", 0) > 0 and not truck.get(
             "leftUntapped")

@@ -172,6 +172,11 @@ class Moves:
         for _ in range(6):
             popup = self._open_popup(state)
             if popup is None:
+                for _ in range(60):  # the board fills with hatching eggs; the controls come back after
+                    if not state.filling:
+                        break
+                    self.wait(POPUP_SETTLE)
+                    state = self.look()
                 if state.ui_open:
                     self.wait(POPUP_SETTLE)
                     state = self.look()

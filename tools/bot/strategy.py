@@ -67,7 +67,8 @@ class Strategy:
         """The gold truck pays while it drives; a wrapped piece opens with a tap."""
         if state.gold_truck:
             return ("truck",)
-        closed = [spot for spot, w in sorted(state.wrapped.items()) if not w.get("opening") and w["kind"] != "egg"]
+        closed = [spot for spot, w in sorted(state.wrapped.items())
+                  if w.get("landed") and not w.get("opening") and w["kind"] != "egg"]
         return ("open", closed[0]) if closed and not state.ui_open else None
 
     def can_buy(self, state):
