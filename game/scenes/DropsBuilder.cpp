@@ -92,7 +92,10 @@ Prefab DropsBuilder::GoldTruckTemplate() {
                 auto* truck = root->AddComponent<GoldTruck>();
                 truck->danObject = model->GetComponent<SpriteRenderer>();
                 truck->childSprite = glow->GetComponent<SpriteRenderer>();
-                BoxCollider2D* hit = K::AddTrigger(root, kTruckHitArea);
+                // Solid, like the pieces: it takes taps but never meets a piece dragged past it,
+                // which would take the piece's drop target away.
+                auto* hit = root->AddComponent<BoxCollider2D>();
+                hit->size = kTruckHitArea;
                 truck->hitArea = hit;
                 truck->rewardTextObject = TrackBuilder::RewardTextTemplate();
                 truck->leftCoinDust = CoinDust(root->transform(), "LeftCoinDust", -0.3f);

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiSystem.h"
 #include "game/board/Car.h"
 #include "game/board/GoldTruck.h"
 #include "game/board/ParkingController.h"
@@ -75,7 +77,11 @@ std::optional<engine::Vec2> DropsDump::GoldTruckPoint() {
     GoldTruck* truck = drops ? drops->CurrentGoldTruck() : nullptr;
     engine::Camera* camera = engine::Camera::main();
     if (!truck || truck->HasEnded() || !camera) return std::nullopt;
-    return camera->WorldToScreenPoint(truck->transform()->position());
+    engine::Vec2 at = camera->WorldToScreenPoint(truck->transform()->position());
+    // Where a button of the screen lies over the track, a tap there reaches the button instead.
+    engine::UiSystem* ui = engine::World::Current().TryGet<engine::UiSystem>();
+    if (ui && ui->IsPointerOverUi(at)) return std::nullopt;
+    return at;
 }
 
 std::vector<std::pair<std::string, DropsDump::Resolver>> DropsDump::Targets() {

@@ -26,7 +26,7 @@ class DropsDump {
 
     // ("wrapped", Wrapped), ("drops", Drops).
     static std::vector<std::pair<std::string, Section>> Sections();
-    // "GoldTruck": the truck while it can be tapped.
+    // "GoldTruck": the truck while it can be tapped (not tapped out, gone or under a button).
     static std::vector<std::pair<std::string, Resolver>> Targets();
 
     static std::optional<engine::Vec2> GoldTruckPoint();

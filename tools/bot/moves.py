@@ -151,7 +151,8 @@ class Moves:
 
     def truck(self, before):
         self._count("truck")
-        self._tap("GoldTruck")  # it drives on: a tap may miss when it just left
+        if not self._tap("GoldTruck"):  # gone, or under a button of the screen for a moment
+            self.wait(0.1)
         return self.look()
 
     def hypermode(self, before):
