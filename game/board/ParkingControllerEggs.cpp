@@ -5,12 +5,14 @@
 #include "game/board/ParkingSpot.h"
 #include "game/board/RandomRewardController.h"
 #include "game/level/GameController.h"
+#include "game/ui/Popup.h"
 
 namespace {
 void ShowGamePlay(GameController* game, bool shown) {
     if (!game) return;
     if (game->GamePlayUI) game->GamePlayUI->SetActive(shown);
-    game->UIIsOpen(!shown);
+    // A popup that opened meanwhile keeps the board covered until it closes itself.
+    if (!shown || !Popup::AnyOpen()) game->UIIsOpen(!shown);
 }
 }  // namespace
 

@@ -104,7 +104,8 @@ class Moves:
         after = self.look()
         if self._refused("merge", after):
             return after
-        if after.level_at.get(target) != level + 1 or source in after.level_at:
+        # A crate may drop onto the spot the merge has just freed.
+        if after.level_at.get(target) != level + 1 or (source in after.level_at and source not in after.wrapped):
             self.note("move ignored", "merge of two level-%d pieces did not happen (spot %d onto %d)"
                       % (level + 1, source, target))
         return after
@@ -145,6 +146,9 @@ class Moves:
             return self._missing("spot %d cannot be reached" % spot, before)
         self.wait(1.5)  # the board fills with eggs behind the opened piece
         after = self.look()
+        if spot in after.wrapped and not after.wrapped[spot].get("opening") and self._tap("spot:%d" % spot):
+            self.wait(1.5)  # a control fading out over the spot may have taken the first tap
+            after = self.look()
         if spot in after.wrapped and not after.wrapped[spot].get("opening"):
             self.note("move ignored", "a tapped wrapped piece on spot %d stayed shut" % spot)
         return after
