@@ -25,6 +25,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/UiSystem.h"
+#include "game/scenes/DropsDump.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GiftPopupsDump.h"
 #include "game/scenes/IdlePopupDump.h"
@@ -100,6 +101,8 @@ void GameApp::ConfigureDriver(Driver& driver) {
     for (auto& [name, resolver] : GiftPopupsDump::Targets()) driver.AddTargetResolver(name, resolver);
     driver.SetBlockedReport(&LevelDump::BoardBlocked);
     for (auto& [name, resolver] : RaceDump::Targets()) driver.AddTargetResolver(name, resolver);
+    for (auto& [name, section] : DropsDump::Sections()) driver.AddDumpSection(name, section);
+    for (auto& [name, resolver] : DropsDump::Targets()) driver.AddTargetResolver(name, resolver);
     // Objects a player can pick up in the demo and showcase scenes, with where they are now.
     driver.AddDumpSection("draggables", [] {
         Driver::Json list = Driver::Json::array();

@@ -168,7 +168,8 @@ void Car::SetSortingLayer(const char* layer) {
 void Car::OnPointerDown() {
     if (UiIsOpen()) return;
     if (isRacing && currSpeed == prevSpeed) TapBoost();
-    // A tap on a wrapped piece opens it (and counts CrateOpened) once wrapped pieces exist.
+    // The statistic CrateOpened goes to the daily challenge manager, not built yet.
+    if (GiftWrappingShown() && !pressedGiftBox) GetEgg();
 }
 
 void Car::OnPointerDrag() {

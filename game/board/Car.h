@@ -126,6 +126,35 @@ class Car : public engine::Component {
     void StopStartMarkerPulse();
     void StartStartMarkerPulse();
 
+    // --- wrapped side --------------------------------------------------------------
+    // Gifts, crates and eggs: the wrapping, the egg that hatches and their opening
+    // (CarWrapping.cpp). Template wiring: egg (an object with an Animator that hatches once it
+    // is enabled), giftWrappingShadow (the spot's floor image under a crate or egg),
+    // boxParticles and mergeParticles (optional), and a TweenAnimation "GiftAnimation".
+  public:
+    static constexpr float kCrateDropHeight = 50;
+    static constexpr float kEggDestroySeconds = 0.5f;
+    static constexpr float kHatchSeconds = 1;
+    engine::Ref<engine::GameObject> egg;
+    std::string giftWrappingShadow;
+    engine::Ref<engine::ParticleSystem> boxParticles, mergeParticles;
+
+    void EnableGiftWrapping();
+    void EnableAsCrate();
+    // Wraps a fresh piece as a crate (`wrappingSprite` set) or an egg (empty) that drops onto
+    // its spot from above.
+    void SetUpAsCrate(const std::string& wrappingSprite);
+    void GetEgg();
+    void ClickEgg(bool success);
+    void BreakEgg();
+    // "gift", "crate" or "egg" while wrapped, else empty.
+    std::string WrappedKind() const;
+
+  private:
+    void OpenWrapping();
+    void PlayOpeningEffects();
+    engine::Routine BreakEggRoutine();
+
     // --- race side ---------------------------------------------------------------
     // Sending off, the drive to the start point, the looping lap tween, lap income, energy
     // pick-ups, the tap boost and hypermode on the lap tween (CarRace.cpp). Template wiring: TR,

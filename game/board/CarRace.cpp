@@ -25,6 +25,7 @@
 #include "game/board/ObjectPoolManager.h"
 #include "game/board/ParkingSpot.h"
 #include "game/board/RaceController.h"
+#include "game/board/RisingLabel.h"
 #include "game/board/TrackLimitIndicator.h"
 #include "game/board/TutorialController.h"
 #include "game/level/GameController.h"
@@ -41,7 +42,6 @@ constexpr float kArriveDistance = 0.5f;
 constexpr float kTurnRateBase = 11;
 constexpr float kEnergyChance = 0.2f;
 constexpr float kLabelSeconds = 1;
-constexpr float kLabelDepth = -5;
 constexpr float kPickupSeconds = 1;
 constexpr float kBoostExtraTimescale = 0.3f;
 constexpr float kBoostExtraTrail = 0.75f;
@@ -80,58 +80,6 @@ float ShortestAngle(float from, float to) {
     return delta;
 }
 
-// A lap label is a small screen canvas; its text starts beside the world point it belongs to and
-// rises at a steady speed as it fades. A label of a lap close to another starts under the labels
-// still rising there, and since all rise alike they never print over each other.
-constexpr float kLabelRise = 70;
-constexpr float kLabelSpacing = 28;
-
-void RiseAndFade(engine::RectTransform* rect, engine::Text* text) {
-    auto& tweens = engine::World::Current().Get<engine::TweenManager>();
-    tweens.Kill(rect);
-    tweens.Kill(text);
-    text->color.a = 1;
-    engine::Ref<engine::RectTransform> moving(rect);
-    engine::Tweens::To([moving] { return moving ? moving->anchoredPosition.y : 0.0f; },
-                       [moving](float y) {
-                           if (moving) moving->anchoredPosition.y = y;
-                       },
-                       rect->anchoredPosition.y + kLabelRise, kLabelSeconds)
-        .SetEase(engine::Ease::Linear)
-        .SetTarget(rect);
-    engine::Tweens::DOFade(text, 0, kLabelSeconds).SetEase(engine::Ease::InQuad);
-}
-
-// Where a new label may start: at `y`, or under the lowest label still rising near it.
-float FreeLabelHeight(std::vector<engine::Ref<engine::RectTransform>>& rising, float x, float y) {
-    std::erase_if(rising, [](const engine::Ref<engine::RectTransform>& r) {
-        return !r || !r->gameObject()->activeInHierarchy();
-    });
-    float free = y;
-    for (const auto& other : rising)
-        if (std::abs(other->anchoredPosition.x - x) < other->sizeDelta.x &&
-            other->anchoredPosition.y - kLabelSpacing < free)
-            free = std::min(free, other->anchoredPosition.y - kLabelSpacing);
-    return free;
-}
-
-void PlaceLabel(engine::GameObject* label, Vec3 world, const std::string& text) {
-    static std::vector<engine::Ref<engine::RectTransform>> rising;
-    label->transform()->position({world.x, world.y, kLabelDepth});
-    auto* textLabel = label->GetComponentInChildren<engine::Text>(true);
-    if (!textLabel) return;
-    textLabel->text = text;
-    auto* rect = textLabel->gameObject()->GetComponent<engine::RectTransform>();
-    engine::Camera* camera = engine::Camera::main();
-    if (!rect || !camera) return;
-    engine::Vec2 screen = camera->WorldToScreenPoint(world);
-    std::erase_if(rising, [rect](const engine::Ref<engine::RectTransform>& r) { return r.get() == rect; });
-    rect->anchorMin = rect->anchorMax = {0, 0};
-    const float y = static_cast<float>(engine::Screen::height()) - screen.y;
-    rect->anchoredPosition = {screen.x, FreeLabelHeight(rising, screen.x, y)};
-    rising.emplace_back(rect);
-    RiseAndFade(rect, textLabel);
-}
 }  // namespace
 
 // --- state -----------------------------------------------------------------------------------
@@ -341,7 +289,7 @@ void Car::OnLap(engine::GameObject* finish) {
     ObjectPoolManager* pool = rewardText.valid() ? ObjectPoolManager::Instance() : nullptr;
     if (pool) {
         if (engine::GameObject* label = pool->SpawnObject(rewardText)) {
-            PlaceLabel(label, transform()->position() + kRight * 0.5f, income.ValueString());
+            RisingLabel::Place(label, transform()->position() + kRight * 0.5f, income.ValueString());
             pool->RemoveObject(label, kLabelSeconds);
         }
     }

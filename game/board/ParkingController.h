@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/routine/Routine.h"
 #include "game/economy/Value.h"
 
 namespace engine {
@@ -53,6 +54,20 @@ class ParkingController : public engine::Component {
     void ForEachVisibleSpot(F&& fn) const;
     static bool IsTopLevel(const Car& car);
     inline static engine::Ref<ParkingController> instance_;
+
+    // --- wrapped side ---------------------------------------------------------------
+    // The fill reward after an opening: every free visible spot gets an egg that drops in and
+    // hatches, one every half second, while the main controls are hidden (ParkingControllerEggs.cpp).
+  public:
+    static constexpr float kFillStartSeconds = 0.1f;
+    static constexpr float kFillStepSeconds = 0.5f;
+
+    void FillAllSapceForDragon();
+    bool IsFilling() const { return filling_ > 0; }
+
+  private:
+    engine::Routine FillRoutine();
+    int filling_ = 0;
 
     // --- race side ---------------------------------------------------------------
     // Hypermode on the board: its look (hypermodeParticles, the "Hypermode" animations on

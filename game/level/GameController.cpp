@@ -305,8 +305,10 @@ Car* GameController::SpawnOnSpot(ParkingSpot* spot, int _carLevel, bool _viaShop
     if (!car) return nullptr;
     if (_freeCar) {
         engine::TweenAnimation::RestartById(car->gameObject(), "HighlightAfterFreeCarAd", true, true);
-        // Gift wrapping (EnableGiftWrapping) comes with the wrapped pieces, not built yet.
-        if (rules.wrapFreeCar) car->CanDrag(false);
+        if (rules.wrapFreeCar) {
+            car->EnableGiftWrapping();
+            car->CanDrag(false);
+        }
     }
     engine::GameObject* origin = _viaShop ? shopButton.get() : buyButton.get();
     engine::Vec3 spotPosition = spot->transform()->position();

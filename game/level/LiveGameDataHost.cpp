@@ -171,17 +171,7 @@ void LiveGameDataHost::SetRacingOnLoad(int32_t spotId) {
     if (Car* car = CarOnSpot(spotId)) car->isRacingOnLoad = true;
 }
 void LiveGameDataHost::EnableAsCrate(int32_t spotId) {
-    // The piece has no crate operation of its own yet, so the restore sets its wrapped look and
-    // state here: the wrapping over a hidden model, no level badge, and the template's sprite.
-    Car* car = CarOnSpot(spotId);
-    if (!car) return;
-    if (car->currentDragModel) car->currentDragModel->SetActive(false);
-    ParkingSpot* spot = car->CurrParkingSpot();
-    if (spot && spot->currentLevelSprite) spot->currentLevelSprite->sprite = engine::Sprite{};
-    if (car->giftWrapping) car->giftWrapping->enabled(true);
-    car->giftWrapped = true;
-    car->pressedGiftBox = false;
-    car->isGiftBox = false;
+    if (Car* car = CarOnSpot(spotId)) car->EnableAsCrate();
 }
 void LiveGameDataHost::SetRandomWaypoint(int32_t spotId, int32_t waypoint) {
     if (Car* car = CarOnSpot(spotId)) car->randomWaypoint = waypoint;

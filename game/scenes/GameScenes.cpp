@@ -15,6 +15,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/board/Car.h"
+#include "game/board/ParkingController.h"
+#include "game/board/RandomRewardController.h"
 #include "game/level/LevelButtons.h"
 #include "game/level/LevelManager.h"
 #include "game/level/LevelManagerLevelList.h"
@@ -111,11 +113,17 @@ void BuildLevelManager() {
     root->SetActive(false);
     auto* manager = root->AddComponent<LevelManager>();
     manager->levelSettings = LevelManager::FromLevelList(ReadLevelList());
-    // The hypermode clock lives in each level's ad controller. The crate wait needs the random
-    // reward controller, which no level has yet: without it the manager sets no indicator timer.
+    // The hypermode clock lives in each level's ad controller, the crate wait in its drop
+    // controller and board; a scene without a drop controller sets no indicator timer.
     manager->hypermodeDurationSource = [] {
         CM_AdController* ads = CM_AdController::Instance();
         return ads ? ads->currHypermodeDuration : 0.0f;
+    };
+    manager->crateWaitSource = []() -> std::optional<float> {
+        RandomRewardController* drops = RandomRewardController::Instance();
+        ParkingController* board = ParkingController::Instance();
+        if (!drops || !board) return std::nullopt;
+        return static_cast<float>(drops->GetCrateSpawnFrequency() * board->GetAmountOfOpenSpots() * 60);
     };
     BuildLevelButtons(canvas->transform(), manager);
     BuildLoadingScreen(canvas->transform(), manager);

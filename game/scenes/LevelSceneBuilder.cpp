@@ -19,6 +19,7 @@
 #include "game/rewards/InterstitialTimingFix.h"
 #include "game/scenes/AdGatedButtonsBuilder.h"
 #include "game/scenes/BoardBuilder.h"
+#include "game/scenes/DropsBuilder.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GiftPopupsBuilder.h"
 #include "game/scenes/HudBuilder.h"
@@ -70,7 +71,8 @@ void BuildCamera(World& world) {
 GameController* BuildController(World& world, const LevelConfig& config, const BoardLayout& board) {
     auto* game = world.Create("GameController")->AddComponent<GameController>();
     game->ApplyConfig(config);
-    game->carPrefab = BoardBuilder::PieceTemplate(static_cast<int>(config.cars.size()), board);
+    game->carPrefab = DropsBuilder::WithWrappedParts(
+        BoardBuilder::PieceTemplate(static_cast<int>(config.cars.size()), board), Theme(config));
     return game;
 }
 
@@ -123,6 +125,7 @@ void LevelSceneBuilder::Build(World& world, const std::string& sceneName) {
     Transform* space = K::UiSpace(world);
     HudBuilder::Build(space, game);
     TrackBuilder::Build(world, sceneName, space, game, board);
+    DropsBuilder::Build(world, Theme(*config));
     HypermodeHudBuilder::Build(space, game, BuildAds(world));
     VideoTipBuilder::Build(space);
     TutorialBuilder::Build(space, game);

@@ -213,7 +213,9 @@ Prefab TrackBuilder::RewardTextTemplate() {
                 UF::LabelStyle style;
                 style.fontSize = 22;
                 style.color = Color::Hex(0xffe27a);
-                UF::MakeLabel(canvas->transform(), "Amount", "", {0, 0}, {}, {76, 26}, style);
+                // A flying amount must not catch the tap meant for what lies under it.
+                UF::MakeLabel(canvas->transform(), "Amount", "", {0, 0}, {}, {76, 26}, style)->raycastTarget =
+                    false;
                 return canvas->gameObject();
             }};
 }

@@ -6,6 +6,9 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/Settings.h"
+#include "game/board/Car.h"
+#include "game/board/ParkingController.h"
+#include "game/board/ParkingSpot.h"
 #include "game/level/GameController.h"
 #include "game/notifications/DesktopNotificationService.h"
 #include "game/notifications/NotificationManager.h"
@@ -37,6 +40,10 @@ ReturningPlayer::ReturningPlayer(const std::string& scene) {
         return;
     }
     game->WatchedTutorial(1);
+    // A returning player has opened the start-up gifts of the second level long ago.
+    if (ParkingController* board = ParkingController::Instance())
+        for (const auto& spot : board->GetParkingSpots())
+            if (Car* car = spot ? spot->CurrCar() : nullptr; car && car->giftWrapped) car->ClickEgg(false);
     world.SendApplicationQuit();
     engine::Settings::Save();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "DropArt.h"
 #include "EffectArt.h"
 #include "IconArt.h"
 #include "PieceArt.h"
@@ -35,6 +36,7 @@ std::vector<SpriteImage> SpriteCatalog::build() {
     IconArt::addAll(sprites);
     EffectArt::addAll(sprites);
     WheelArt::addAll(sprites);
+    DropArt::addAll(sprites);
     return sprites;
 }
 

@@ -8,6 +8,7 @@
 
 #include "AtlasPacker.h"
 #include "ContactSheet.h"
+#include "DropArt.h"
 #include "SpriteCatalog.h"
 
 namespace {
@@ -15,7 +16,8 @@ namespace {
 int usage() {
     std::fprintf(stderr,
                  "usage: md_artgen OUTPUT_DIR        write atlas*.png and atlas.json\n"
-                 "       md_artgen --sheet FILE.png  write a contact sheet of all pieces\n");
+                 "       md_artgen --sheet FILE.png  write a contact sheet of all pieces\n"
+                 "       md_artgen --drops FILE.png  write a sheet of the eggs, crates and gold truck\n");
     return 2;
 }
 
@@ -55,6 +57,9 @@ int main(int argc, char** argv) {
     try {
         if (argc == 3 && std::string(argv[1]) == "--sheet") {
             return artgen::ContactSheet::pieces().writePng(argv[2]) ? 0 : 1;
+        }
+        if (argc == 3 && std::string(argv[1]) == "--drops") {
+            return artgen::DropArt::sheet().writePng(argv[2]) ? 0 : 1;
         }
         if (argc == 4 && std::string(argv[1]) == "--closeup") {
             int theme = std::stoi(argv[2]);

@@ -32,6 +32,13 @@ class BoardState:
 
         self.spots = [s for s in state.get("spots") or [] if s.get("visible")]
         self.level_at = {s["ParkingIndex"]: s["CarLevel"] for s in self.spots if s["CarLevel"] >= 0}
+        # Gifts, crates and eggs: a tap opens them; until then they neither merge, race nor sell.
+        wrapped = (state.get("wrapped") or {}).get("pieces") or []
+        self.wrapped = {w["spot"]: w for w in wrapped}
+        self.filling = bool((state.get("wrapped") or {}).get("filling"))
+        truck = (state.get("drops") or {}).get("goldTruck") or {}
+        self.gold_truck = bool(truck.get("present")) and truck.get("tapsLeft", 0) > 0 and not truck.get(
+            "leftUntapped")
 
         energy = state.get("energy") or {}
         self.energy = value_text.from_dump(energy.get("CurrentRaceEnergy"))
@@ -65,7 +72,8 @@ class BoardState:
 
     def parked(self):
         """Spot id -> level of every piece standing on its spot (not racing)."""
-        return {spot: level for spot, level in self.level_at.items() if spot not in self.on_track}
+        return {spot: level for spot, level in self.level_at.items()
+                if spot not in self.on_track and spot not in self.wrapped}
 
     def free_spots(self):
         return [s["ParkingIndex"] for s in self.spots if not s["IsTaken"]]

@@ -16,6 +16,10 @@ EXPECTED_ERROR_PREFIXES = (
     "width=",
     "height=",
     "isHorizontal=",
+    # The drop controller says why no crate drops this time.
+    "当前教程不生成龙蛋",
+    "已有龙蛋",
+    "没有空位",
 )
 
 

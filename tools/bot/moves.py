@@ -106,7 +106,8 @@ class Moves:
         after = self.look()
         if self._refused("merge", after):
             return after
-        if after.level_at.get(target) != level + 1 or source in after.level_at:
+        # A crate may drop onto the spot the merge has just freed.
+        if after.level_at.get(target) != level + 1 or (source in after.level_at and source not in after.wrapped):
             self.note("move ignored", "merge of two level-%d pieces did not happen (spot %d onto %d)"
                       % (level + 1, source, target))
         return after
@@ -140,6 +141,25 @@ class Moves:
         if not self._refused("sell", after) and spot in after.level_at:
             self.note("move ignored", "a piece dropped on SELL was not sold")
         return after
+
+    def open(self, spot, before):
+        self._count("open")
+        if not self._tap("spot:%d" % spot):
+            return self._missing("spot %d cannot be reached" % spot, before)
+        self.wait(1.5)  # the board fills with eggs behind the opened piece
+        after = self.look()
+        if spot in after.wrapped and not after.wrapped[spot].get("opening") and self._tap("spot:%d" % spot):
+            self.wait(1.5)  # a control fading out over the spot may have taken the first tap
+            after = self.look()
+        if spot in after.wrapped and not after.wrapped[spot].get("opening"):
+            self.note("move ignored", "a tapped wrapped piece on spot %d stayed shut" % spot)
+        return after
+
+    def truck(self, before):
+        self._count("truck")
+        if not self._tap("GoldTruck"):  # gone, or under a button of the screen for a moment
+            self.wait(0.1)
+        return self.look()
 
     def hypermode(self, before):
         self._count("hypermode")
@@ -181,6 +201,11 @@ class Moves:
         for _ in range(6):
             popup = self._open_popup(state)
             if popup is None:
+                for _ in range(60):  # the board fills with hatching eggs; the controls come back after
+                    if not state.filling:
+                        break
+                    self.wait(POPUP_SETTLE)
+                    state = self.look()
                 if state.ui_open:
                     self.wait(POPUP_SETTLE)
                     state = self.look()

@@ -139,6 +139,10 @@ class Session:
             return self.moves.recall(args[0], state)
         if name == "sell":
             return self.moves.sell(args[0], state)
+        if name == "open":
+            return self.moves.open(args[0], state)
+        if name == "truck":
+            return self.moves.truck(state)
         return self.moves.hypermode(state)
 
     def _leave(self, leave):

@@ -59,9 +59,17 @@ class Strategy:
         stage = self.stage(state)
         if stage in self.OPENING:
             return self.opening_move(stage, state)
-        return (self._hypermode(state) or self._merge(state) or self._recall_twin(state)
+        return (self._unwrap(state) or self._hypermode(state) or self._merge(state) or self._recall_twin(state)
                 or self._fill_track(state) or self._swap_weak_racer(state) or self._buy(state)
                 or self._make_room(state))
+
+    def _unwrap(self, state):
+        """The gold truck pays while it drives; a wrapped piece opens with a tap."""
+        if state.gold_truck:
+            return ("truck",)
+        closed = [spot for spot, w in sorted(state.wrapped.items())
+                  if w.get("landed") and not w.get("opening") and w["kind"] != "egg"]
+        return ("open", closed[0]) if closed and not state.ui_open else None
 
     def can_buy(self, state):
         if not state.free_spots():

@@ -1,7 +1,7 @@
 #pragma once
 // A level scene exactly as the game builds it, driven by pointer events at logical screen points
 // through the headless backend, as a player (or the driver) would. Targets are the driver's:
-// "spot:N", "sell", "track", "BuyButton", "recall:N".
+// "spot:N", "sell", "track", "BuyButton", "recall:N", "GoldTruck".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +16,7 @@
 #include "game/board/ParkingSpot.h"
 #include "game/level/GameController.h"
 #include "game/scenes/GiftPopupsDump.h"
+#include "game/scenes/DropsDump.h"
 #include "game/scenes/LevelDump.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/RaceDump.h"
@@ -51,6 +52,7 @@ class LevelSceneHarness {
         auto targets = LevelDump::Targets();
         for (auto& target : RaceDump::Targets()) targets.push_back(target);
         for (auto& target : GiftPopupsDump::Targets()) targets.push_back(target);
+        for (auto& target : DropsDump::Targets()) targets.push_back(target);
         for (auto& [prefix, resolve] : targets) {
             if (name == prefix) return resolve("");
             if (name.rfind(prefix + ":", 0) == 0) return resolve(name.substr(prefix.size() + 1));

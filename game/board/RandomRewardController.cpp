@@ -1,0 +1,162 @@
+#include "game/board/RandomRewardController.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/platform/Random.h"
+#include "game/board/Car.h"
+#include "game/board/GoldTruck.h"
+#include "game/board/ParkingController.h"
+#include "game/board/RaceController.h"
+#include "game/level/GameController.h"
+
+namespace {
+// Levels below the highest one minus this are what the buy button already offers.
+constexpr int kLevelsBelowHighest = 4;
+constexpr int kWideWindowFrom = 6;
+constexpr int kWindowHalfWidth = 2;
+constexpr float kTopShare = 0.9f;
+}  // namespace
+
+RandomRewardController* RandomRewardController::Instance() {
+    return instance_.get();
+}
+
+void RandomRewardController::Awake() {
+    if (!instance_) instance_ = this;
+}
+
+void RandomRewardController::OnDestroy() {
+    if (instance_.get() == this) instance_ = nullptr;
+}
+
+void RandomRewardController::Start() {
+    possibleReward = {true, true, false};
+}
+
+// --- random level ----------------------------------------------------------------------
+
+int RandomRewardController::GetCarLevel() {
+    GameController* game = GameController::Instance();
+    int highest = game ? game->GetHighestCarLevel() : 0;
+    return CarLevelFor(highest, engine::Random::Range(0.0f, startPercentage));
+}
+
+int RandomRewardController::CarLevelFor(int highestLevel, float r) {
+    int span = highestLevel - kLevelsBelowHighest;
+    int hi = span / 2;
+    int lo = 0;
+    if (span >= kWideWindowFrom) {
+        lo = std::clamp(hi - kWindowHalfWidth, 0, 100);
+        hi = std::clamp(hi + kWindowHalfWidth, 0, span);
+    }
+    if (hi <= lo) return 0;
+    float step = startPercentage * kTopShare / static_cast<float>(hi - lo);
+    for (int i = hi; i >= lo; --i)
+        if (r <= startPercentage - step * static_cast<float>(i - lo)) return i;
+    return lo;
+}
+
+// --- crates ------------------------------------------------------------------------------
+
+bool RandomRewardController::SpawnCrateObject() {
+    ParkingController* board = ParkingController::Instance();
+    GameController* game = GameController::Instance();
+    if (!board || !game) return false;
+    if (!board->CheckCanCreateEgg()) {
+        if (board->CheckHaveEgg()) canCreate = false;
+        return false;
+    }
+    Car* crate = game->SpawnNewCar(GetCarLevel(), false, true, true, true);
+    if (!crate) return false;
+    crate->SetUpAsCrate(crateSprite);
+    return true;
+}
+
+void RandomRewardController::MassCrateDrop(int amountToSpawn) {
+    for (int i = 0; i < amountToSpawn; ++i)
+        if (!SpawnCrateObject()) return;
+}
+
+void RandomRewardController::CheckCondition() {
+    GameController* game = GameController::Instance();
+    ParkingController* board = ParkingController::Instance();
+    if (!game || !game->WatchedTutorial()) {
+        engine::Log::Error(kTutorialLog);
+        canCreate = false;
+        return;
+    }
+    if (!board || !board->CheckCanCreateEgg()) {
+        engine::Log::Error(board && board->CheckHaveEgg() ? kWrappedLog : kNoSpotLog);
+        canCreate = false;
+        return;
+    }
+    canCreate = true;
+    delayTimer = 0;
+}
+
+void RandomRewardController::Update() {
+    float dt = engine::Time::deltaTime();
+    if (canCreate) {
+        delayTimer += dt;
+        if (delayTimer <= kDueRetrySeconds) return;
+        delayTimer = 0;
+        if (DropDueReward()) canCreate = false;
+        return;
+    }
+    fixedTimer += dt;
+    if (fixedTimer <= static_cast<float>(crateSpawnFrequency)) return;
+    fixedTimer = 0;
+    CheckCondition();
+}
+
+// --- the chooser and the gold truck ---------------------------------------------------------
+
+bool RandomRewardController::DropDueReward() {
+    return TruckMayCome() ? ChooseRandomReward() : SpawnCrateObject();
+}
+
+bool RandomRewardController::TruckMayCome() const {
+    RaceController* race = RaceController::Instance();
+    return goldTruck.valid() && !CurrentGoldTruck() && race && race->GetRacePointCount() > 0;
+}
+
+bool RandomRewardController::ChooseRandomReward() {
+    int a = engine::Random::Range(0, static_cast<int>(possibleReward.size()));
+    for (size_t tried = 0; tried < possibleReward.size(); ++tried) {
+        auto index = static_cast<RandomReward>((static_cast<size_t>(a) + tried) % possibleReward.size());
+        if (!possibleReward[static_cast<size_t>(index)]) continue;
+        switch (index) {
+            case RandomReward::FlyingObject:
+                return true;
+            case RandomReward::GoldTruck:
+                SpawnGoldTruck();
+                return true;
+            case RandomReward::CrateDrop:
+                return SpawnCrateObject();
+        }
+    }
+    return false;
+}
+
+GoldTruck* RandomRewardController::SpawnGoldTruck() {
+    if (!goldTruck.valid()) {
+        engine::Log::Error("RandomRewardController: no gold truck template in this scene");
+        return nullptr;
+    }
+    engine::GameObject* object = engine::World::Current().Instantiate(goldTruck);
+    GoldTruck* truck = object ? object->GetComponentInChildren<GoldTruck>(true) : nullptr;
+    if (!truck) {
+        engine::Log::Error("RandomRewardController: the gold truck template builds no GoldTruck");
+        return nullptr;
+    }
+    truck_ = truck;
+    return truck;
+}
+
+GoldTruck* RandomRewardController::CurrentGoldTruck() const {
+    return truck_.get();
+}
