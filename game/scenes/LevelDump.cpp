@@ -68,6 +68,7 @@ Json LevelDump::Spots() {
         j["visible"] = spot->IsVisible();
         j["IsTaken"] = spot->IsTaken();
         j["CarLevel"] = car ? car->CarLevel() : -1;
+        if (car) j["canDrag"] = car->CanDrag();
         list.push_back(std::move(j));
     }
     return list;

@@ -142,14 +142,23 @@ class Moves:
             self.note("move ignored", "a piece dropped on SELL was not sold")
         return after
 
+    def _open_through_egg_popup(self):
+        """A tapped gift or crate offers the egg popup; every third time the bot watches its video."""
+        self.wait(POPUP_SETTLE)
+        if self.counts.get("open", 0) % 3 == 0 and self._tap("EggVideo"):
+            self.wait(0.5)
+        self._tap("EggOpen")  # gone when the video opened it
+        self.wait(1.5)  # the board fills with eggs behind the opened piece
+
     def open(self, spot, before):
         self._count("open")
         if not self._tap("spot:%d" % spot):
             return self._missing("spot %d cannot be reached" % spot, before)
-        self.wait(1.5)  # the board fills with eggs behind the opened piece
+        self._open_through_egg_popup()
         after = self.look()
         if spot in after.wrapped and not after.wrapped[spot].get("opening") and self._tap("spot:%d" % spot):
-            self.wait(1.5)  # a control fading out over the spot may have taken the first tap
+            # a control fading out over the spot may have taken the first tap
+            self._open_through_egg_popup()
             after = self.look()
         if spot in after.wrapped and not after.wrapped[spot].get("opening"):
             self.note("move ignored", "a tapped wrapped piece on spot %d stayed shut" % spot)
