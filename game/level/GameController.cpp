@@ -1,4 +1,5 @@
 #include "game/level/GameController.h"
+#include "game/challenges/DailyChallengeManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -291,7 +292,7 @@ Car* GameController::SpawnOnSpot(ParkingSpot* spot, int _carLevel, bool _viaShop
     }
     if (!_freeCar) {
         if (rules.chargePrice) CurrencyToAdd(currencyToAdd - GetShopCarPrice(_carLevel));
-        // The statistic CarBought goes to the daily challenge manager, not built yet.
+        DailyChallenges::DailyChallengeManager::UpdateStat(DailyChallenges::StatOptions::CarBought, 1, 0);
         engine::Audio::Play("sfx_purchase");
     }
     Car* car = CreateCar(_carLevel);
