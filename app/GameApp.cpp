@@ -24,6 +24,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/UiSystem.h"
+#include "game/notifications/NotificationManager.h"
+#include "game/scenes/ChallengeDump.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/IdlePopupDump.h"
 #include "game/scenes/LevelDump.h"
@@ -31,6 +33,7 @@
 #include "game/scenes/SaveDump.h"
 #include "game/sdk/AnalyticsLog.h"
 #include "game/sdk/DesktopAds.h"
+#include "game/sdk/PublisherCohorts.h"
 
 std::string GameApp::GeneratedDir() {
     return MD_GENERATED_DIR;
@@ -64,6 +67,8 @@ void GameApp::SetUpServices() {
     Localization::LoadTables(AssetsDir() + "/localization");
     Localization::RestoreSavedLanguage();
     AnalyticsLog::SetPath(data + "/" + AnalyticsLog::kFileName);
+    for (const std::string& cohort : cl_.cohorts) PublisherCohorts::ApplyOption(cohort);
+    NotificationManager::SetCohortTest(&PublisherCohorts::IsInCohort);
     DesktopAds::SetMode(cl_.adsMode);  // an unknown mode warns and keeps the editor answers
     Audio::Initialise();
     Audio::LoadSounds(GeneratedDir() + "/sound");
@@ -91,6 +96,8 @@ void GameApp::ConfigureDriver(Driver& driver) {
     driver.AddDumpSection("reminders", [] { return SaveDump::Reminders(); });
     driver.AddDumpSection("settings", [] { return SaveDump::SettingsAndLanguage(); });
     driver.AddDumpSection(IdlePopupDump::kSectionName, &IdlePopupDump::Section);
+    driver.AddDumpSection(ChallengeDump::kSectionName, &ChallengeDump::Section);
+    for (auto& [name, resolver] : ChallengeDump::Targets()) driver.AddTargetResolver(name, resolver);
     driver.SetBlockedReport(&LevelDump::BoardBlocked);
     for (auto& [name, resolver] : RaceDump::Targets()) driver.AddTargetResolver(name, resolver);
     // Objects a player can pick up in the demo and showcase scenes, with where they are now.

@@ -1,5 +1,6 @@
 #include "game/level/GameController.h"
 #include "game/challenges/DailyChallengeManager.h"
+#include "game/challenges/DailyChallengePrompt.h"
 
 #include <algorithm>
 #include <cmath>
@@ -204,6 +205,9 @@ void GameController::CurrLevel(int value) {
 }
 
 void GameController::UIIsOpen(bool value) {
+    // Screens over the board take the challenge button away with them.
+    if (auto* challenges = DailyChallenges::DailyChallengePrompt::Instance(); challenges && value != uiIsOpen)
+        value ? challenges->HideHUD() : challenges->ShowHUD();
     uiIsOpen = value;
     if (LevelButtons* buttons = LevelButtons::Instance()) buttons->UpdateButtons(value);
 }

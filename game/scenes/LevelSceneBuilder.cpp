@@ -17,6 +17,7 @@
 #include "game/rewards/AdVedioCallBack.h"
 #include "game/rewards/CM_AdController.h"
 #include "game/scenes/BoardBuilder.h"
+#include "game/scenes/ChallengePanelBuilder.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HudBuilder.h"
 #include "game/scenes/HypermodeHudBuilder.h"
@@ -120,6 +121,7 @@ void LevelSceneBuilder::Build(World& world, const std::string& sceneName) {
     HypermodeHudBuilder::Build(space, game, BuildAds(world));
     VideoTipBuilder::Build(space);
     TutorialBuilder::Build(space, game);
+    ChallengePanelBuilder::Build(space);
     ProgressPopupsBuilder::BuildLevelPopup(space);
     ProgressPopupsBuilder::BuildUnlockPopup(space, *config, Theme(*config));
     IdlePopupBuilder::Build(space);

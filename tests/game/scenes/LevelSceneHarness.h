@@ -15,6 +15,7 @@
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
 #include "game/level/GameController.h"
+#include "game/scenes/ChallengeDump.h"
 #include "game/scenes/LevelDump.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/RaceDump.h"
@@ -49,6 +50,7 @@ class LevelSceneHarness {
     std::optional<engine::Vec2> Find(const std::string& name) {
         auto targets = LevelDump::Targets();
         for (auto& target : RaceDump::Targets()) targets.push_back(target);
+        for (auto& target : ChallengeDump::Targets()) targets.push_back(target);
         for (auto& [prefix, resolve] : targets) {
             if (name == prefix) return resolve("");
             if (name.rfind(prefix + ":", 0) == 0) return resolve(name.substr(prefix.size() + 1));
