@@ -67,8 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ChallengeTest, CollectingGrantsTheRewardWaitsAnHourThenRefills) {
     ChallengeData data = OnlyThese({MakeChallenge("A", "CarMerged", 1), MakeChallenge("B", "CarBought", 3)});
-    data.challenges.push_back(MakeChallenge("C", "LapDriven", 3));  // the refill's only choice
     Start(data);
+    data.challenges.push_back(MakeChallenge("C", "LapDriven", 3));  // the refill's only choice
+    ChallengeData::SetInstance(data);
     const int a = SlotOf("A");
     Manager::CollectDailyChallenge(a);
     EXPECT_TRUE(reward->granted.empty()) << "a running slot was collected";
