@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/localisation/Localization.h"
 #include "engine/render/Resources.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
@@ -123,8 +124,9 @@ void DailyChallengePrompt::UpdateMainReward() {
     if (mainRewardSlider && reward.goal > 0)
         mainRewardSlider->SetValueWithoutNotify(static_cast<float>(record->mainRewardProgress) /
                                                 static_cast<float>(reward.goal));
-    if (mainRewardText) mainRewardText->text = reward.rewardTitle;
-    if (mainRewardDescription) mainRewardDescription->text = reward.rewardDecription;
+    if (mainRewardText) mainRewardText->text = engine::Localization::Translate(reward.rewardTitle);
+    if (mainRewardDescription)
+        mainRewardDescription->text = engine::Localization::Translate(reward.rewardDecription);
     if (mainRewardIcon)
         if (RewardCustomValue* component =
                 DailyChallengeManager::GetRewardValueByName(reward.generalRewardData.GetRewardType()))

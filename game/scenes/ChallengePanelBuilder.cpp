@@ -190,9 +190,9 @@ void BuildMainReward(engine::Transform* panel, DailyChallengePrompt* prompt, con
     prompt->mainRewardIcon =
         UF::MakeImage(t, "MainRewardIcon", "icons/gift_golden", {0, 0.5f}, {66, -8}, {84, 84});
     prompt->mainRewardText =
-        UF::MakeLabel(t, "MainRewardTitle", "", {0.5f, 0.5f}, {40, 14}, {280, 32}, Style(24, kGold, true));
+        UF::MakeLabel(t, "MainRewardTitle", "", {0.5f, 0.5f}, {40, 14}, {280, 32}, Style(24, kGold));
     prompt->mainRewardDescription = UF::MakeLabel(t, "MainRewardDescription", "", {0.5f, 0.5f}, {40, -16},
-                                                  {300, 24}, Style(16, kCream, true, false));
+                                                  {300, 24}, Style(16, kCream, false, false));
     prompt->mainRewardSlider = ProgressBar(t, "MainRewardBar", {0.5f, 0}, {40, 26}, {300, 28});
     prompt->mainRewardProgress = UF::MakeLabel(prompt->mainRewardSlider->transform(), "MainRewardProgress",
                                                "", {0.5f, 0.5f}, {0, 0}, {120, 26}, Style(18, kCream));
