@@ -204,6 +204,7 @@ TEST_F(ChallengeScene, ToggleRowShowsNoProgress) {
 }
 
 TEST_F(ChallengeScene, OutsideTheCohortTheButtonIsHiddenAndNoFileIsWritten) {
+    UseGameAssets();
     player_.emplace("Main");
     engine::FileSystem::Delete(engine::Application::persistentDataPath() + DataController::GetSavePath());
     PublisherCohorts::Set(Manager::kCohort, false);
