@@ -3,6 +3,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
 #include "game/persistence/DailyChallenges/DataController.h"
+#include "game/persistence/SaveInspector.h"
 #include "game/sdk/PublisherCohorts.h"
 #include "tests/game/challenges/ChallengeFixture.h"
 #include "tests/support/CaseNames.h"
@@ -270,6 +271,41 @@ TEST_F(ChallengeTest, ClaimAndCompletionAreWrittenAtOnceSoAKillCannotPayTwice) {
     EXPECT_TRUE(DataController::LoadRecord<ChallengeSaveData>()->activeChallenges[0].completed);
     Manager::CollectDailyChallenge(0);
     EXPECT_TRUE(DataController::LoadRecord<ChallengeSaveData>()->activeChallenges[0].collected);
+}
+
+}  // namespace
+}  // namespace challenge_test
+
+namespace challenge_test {
+namespace {
+
+// What the game writes reads back through the inspector, and what the inspector encodes from
+// that text is what the game then restores.
+TEST_F(ChallengeTest, ChallengeFileRoundTripsThroughTheInspector) {
+    Start();
+    DailyChallengeManager::UpdateStat(StatOptions::CarMerged, 2, 0);
+    DailyChallengeManager::SaveChallengeData();
+    const ChallengeSaveData saved = Record();
+    const std::string file = engine::Application::persistentDataPath() + DataController::GetSavePath();
+    InspectorResult decoded = SaveInspector::DecodeSave(file);
+    ASSERT_EQ(decoded.exitCode, SaveInspector::kExitOk) << decoded.message;
+    const std::string json = (dir.path() / "challenge.json").string();
+    ASSERT_TRUE(engine::FileSystem::WriteAllText(json, decoded.output));
+    ASSERT_TRUE(engine::FileSystem::Delete(file));
+    InspectorResult encoded = SaveInspector::EncodeSaveToFile(json, file, SaveFileKind::ChallengeData);
+    ASSERT_EQ(encoded.exitCode, SaveInspector::kExitOk) << encoded.message;
+    DailyChallengeManager::Reset();
+    Start();
+    EXPECT_EQ(Record(), saved);
+}
+
+TEST_F(ChallengeTest, CorruptFileIsKeptAsideBesideTheFreshRecord) {
+    engine::Settings::SetInt(DailyChallengeManager::kFirstLaunchKey, 1);
+    const std::string file = engine::Application::persistentDataPath() + DataController::GetSavePath();
+    ASSERT_TRUE(engine::FileSystem::WriteAllText(file, "damaged"));
+    Start();
+    EXPECT_TRUE(engine::FileSystem::Exists(file + ".unreadable-1"));
+    EXPECT_EQ(Record().activeChallenges.size(), 2u);
 }
 
 }  // namespace
