@@ -170,8 +170,7 @@ engine::GameObject* BuildRow(engine::Transform* container, const PanelLayout& la
     engine::RectTransform* row =
         UF::Rect(container, "ChallengeRow" + std::to_string(index), {0.5f, 1},
                  {0, -(layout.firstRow + layout.rowSpacing * static_cast<float>(index))}, V(layout.rowSize));
-    UF::MakeImage(row->transform(), "RowBack", "ui/bar_bg", {0.5f, 0.5f}, {0, 0}, V(layout.rowSize),
-                  Color::Hex(0xfff3dc))
+    UF::MakeImage(row->transform(), "RowBack", "ui/challenge_row", {0.5f, 0.5f}, {0, 0}, V(layout.rowSize))
         ->raycastTarget = false;
     auto* rowLayout = row->gameObject()->AddComponent<DailyChallengeLayout>();
     BuildRunningView(row->transform(), rowLayout, V(layout.rowSize));
@@ -180,8 +179,8 @@ engine::GameObject* BuildRow(engine::Transform* container, const PanelLayout& la
 }
 
 void BuildMainReward(engine::Transform* panel, DailyChallengePrompt* prompt, const Placed& r) {
-    engine::Image* back = UF::MakeImage(panel, "MainReward", "ui/bar_bg", V(r.anchor), V(r.at), V(r.size),
-                                        Color(0.18f, 0.12f, 0.36f, 0.9f));
+    engine::Image* back =
+        UF::MakeImage(panel, "MainReward", "ui/challenge_main", V(r.anchor), V(r.at), V(r.size));
     back->raycastTarget = false;
     prompt->mainReward = back->gameObject();
     engine::Transform* t = back->transform();
