@@ -53,8 +53,8 @@ struct Placed {
 struct PanelLayout {
     Placed button{{0, 1}, {50, -150}, {72, 72}};
     Placed panel{{0.5f, 0.5f}, {0, 10}, {510, 720}};
-    float firstRow = 190;
-    float rowSpacing = 124;
+    float firstRow = 170;
+    float rowSpacing = 128;
     Pair rowSize{470, 116};
     Placed mainReward{{0.5f, 0}, {0, 128}, {470, 150}};
     Placed closeButton{{0.5f, 0}, {0, 24}, {200, 62}};
@@ -117,8 +117,10 @@ void BuildRunningView(engine::Transform* row, DailyChallengeLayout* layout, Vec2
     engine::Transform* t = info->transform();
     UF::LabelStyle text = Style(21, kCream, false, false);
     text.alignment = engine::Text::Alignment::MiddleLeft;
-    layout->challengeName = UF::MakeLabel(t, "Description", "", {0, 1}, {140 + (size.x - 200) / 2, -28},
-                                          {size.x - 200, 36}, text);
+    layout->challengeName = UF::MakeLabel(t, "Description", "", {0, 1}, {140 + (size.x - 250) / 2, -30},
+                                          {size.x - 250, 44}, text);
+    layout->challengeName->bestFit = true;
+    layout->challengeName->minSize = 14;
     engine::RectTransform* progress =
         UF::Rect(t, "Progress", {0, 0}, {140 + (size.x - 200) / 2, 36}, {size.x - 200, 34});
     layout->challengeProgressParent = progress->gameObject();
