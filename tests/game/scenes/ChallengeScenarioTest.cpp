@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "game/challenges/DailyChallengePrompt.h"
 #include "game/level/LevelPopupController.h"
 #include "game/level/UnlockPopupController.h"
+#include "game/notifications/DesktopNotificationService.h"
+#include "game/notifications/NotificationManager.h"
 #include "game/persistence/DailyChallenges/DataController.h"
 #include "game/sdk/PublisherCohorts.h"
 #include "tests/game/challenges/ChallengeFixture.h"
@@ -143,6 +146,26 @@ TEST_F(ChallengeScene, ClaimPaysThroughTheGameKeepsTheClaimLookThenWaits) {
     backend.StepSeconds(2.2);
     EXPECT_EQ(Row(i)->CurrentLook(), DailyChallengeLayout::Look::Waiting);
     EXPECT_EQ(Row(i)->resetTimer->text, "01:00");
+}
+
+// Leaving the game with a claimed slot schedules the reminder for when the slot is back.
+TEST_F(ChallengeScene, LeavingWithAWaitingSlotSchedulesTheChallengeReminder) {
+    Play(Catalogue({MakeChallenge("Merge", "CarMerged", 1), MakeChallenge("Buy", "CarBought", 50)}));
+    auto reminders = std::make_shared<DesktopNotificationService>(engine::Application::persistentDataPath());
+    NotificationManager::SetService(reminders);
+    BuyAndMerge();
+    OpenPanel();
+    Tap("claim:" + std::to_string(IndexOf("Merge")));
+    world.SendApplicationFocus(false);
+    const engine::DateTime due = engine::Clock::CorrectedNow().AddSeconds(3600);
+    int found = 0;
+    for (const LocalNotification& reminder : reminders->Scheduled()) {
+        if (reminder.alertBody != GameController::kChallengeReminderText) continue;
+        ++found;
+        EXPECT_NEAR(reminder.fireDate.SecondsSince(due), 0, 2);
+    }
+    EXPECT_EQ(found, 1);
+    NotificationManager::Reset();
 }
 
 TEST_F(ChallengeScene, RerollSwapsARowOnceAndTheNextDayGivesItBack) {
