@@ -17,6 +17,7 @@
 #include "game/challenges/DailyChallengeLayout.h"
 #include "game/challenges/DailyChallengeManager.h"
 #include "game/challenges/DailyChallengePrompt.h"
+#include "game/challenges/RewardCustomValue.h"
 #include "game/level/LevelPopupController.h"
 #include "game/level/UnlockPopupController.h"
 #include "game/notifications/DesktopNotificationService.h"
@@ -238,6 +239,30 @@ TEST_F(ChallengeScene, OutsideTheCohortTheButtonIsHiddenAndNoFileIsWritten) {
     EXPECT_EQ(Manager::GetSaveData(), nullptr);
     EXPECT_FALSE(engine::FileSystem::Exists(engine::Application::persistentDataPath() +
                                             DataController::GetSavePath()));
+}
+
+}  // namespace
+
+namespace {
+
+// The challenges outlive the level: after a switch to the second level the rewards are the new
+// scene's components, and a claim there pays into the new level's balance.
+TEST_F(ChallengeScene, ASwitchOfLevelHandsTheComponentsToTheNewScene) {
+    Play(Catalogue({MakeChallenge("Merge", "CarMerged", 1), MakeChallenge("Buy", "CarBought", 50)}));
+    BuyAndMerge();
+    ASSERT_TRUE(SlotOf("Merge").completed);
+    RewardCustomValue* before = Manager::GetRewardValueByName("CurrencyReward");
+    ASSERT_NE(before, nullptr);
+    ASSERT_TRUE(world.scenes().LoadSceneImmediate("A2_Main"));
+    backend.StepFrames(10);
+    RewardCustomValue* after = Manager::GetRewardValueByName("CurrencyReward");
+    ASSERT_NE(after, nullptr);
+    EXPECT_TRUE(SlotOf("Merge").completed) << "the switch lost the completed slot";
+    GameController* second = GameController::Instance();
+    Quarrystone::Ferrowind::Value balance = second->CurrCurrency();
+    Manager::CollectDailyChallenge(IndexOf("Merge"));
+    Quarrystone::Ferrowind::Value paid = second->CurrCurrency();
+    EXPECT_GT(paid.value(), balance.value());
 }
 
 }  // namespace
