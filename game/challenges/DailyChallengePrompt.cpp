@@ -82,6 +82,7 @@ void DailyChallengePrompt::OpenPrompt() {
 void DailyChallengePrompt::InitializeDailyChallengePrompt() {
     UpdateMainReward();
     DailyChallengeManager::UpdateDailyChallenges();
+    UpdateRerollsLeft();
     ChallengeSaveData* record = DailyChallengeManager::GetSaveData();
     if (!record || !dailyChallengePrefab) return;
     for (const ActiveChallenge& slot : record->activeChallenges) {
@@ -105,11 +106,22 @@ engine::Routine DailyChallengePrompt::RefreshWhileOpen() {
 void DailyChallengePrompt::UpdatePrompt() {
     DailyChallengeManager::UpdateDailyChallenges();
     UpdateMainReward();
+    UpdateRerollsLeft();
     ChallengeSaveData* record = DailyChallengeManager::GetSaveData();
     if (!record) return;
     const size_t rows = std::min(layouts.size(), record->activeChallenges.size());
     for (size_t i = 0; i < rows; ++i)
         if (layouts[i]) layouts[i]->UpdateLayout(record->activeChallenges[i], this);
+}
+
+void DailyChallengePrompt::UpdateRerollsLeft() {
+    if (!rerollsLeft) return;
+    const ChallengeSaveData* record = DailyChallengeManager::GetSaveData();
+    std::string text =
+        record && record->reRollsActive ? engine::Localization::Translate(kRerollsLeftTerm) : std::string();
+    if (const size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(DailyChallengeManager::GetAvailableRerolls()));
+    rerollsLeft->text = text;
 }
 
 void DailyChallengePrompt::UpdateMainReward() {

@@ -46,6 +46,9 @@ class DailyChallengePrompt : public engine::Component {
     std::vector<std::function<void()>> UpdateChallengeIndicators;
     std::vector<std::function<void()>> DisableChallengeIndicators;
     std::vector<engine::Ref<DailyChallengeLayout>> layouts;
+    // Optional: "Rerolls left: N" under the title while rerolls are on.
+    engine::Ref<engine::Text> rerollsLeft;
+    static constexpr const char* kRerollsLeftTerm = "Rerolls left: {0}";
     bool initialized = false;
     bool promptOpen = false;
     int isHiddenCount = 0;
@@ -75,6 +78,7 @@ class DailyChallengePrompt : public engine::Component {
 
   private:
     void UpdateMainReward();
+    void UpdateRerollsLeft();
     static void Raise(const std::vector<std::function<void()>>& event);
     int completedListener_ = 0;
     inline static engine::Ref<DailyChallengePrompt> instance_;

@@ -261,6 +261,8 @@ DailyChallengePrompt* ChallengePanelBuilder::Build(engine::Transform* uiSpace) {
     UF::MakeImage(panel->transform(), "Ribbon", "ui/panel_header", {0.5f, 1}, {0, -4}, {440, 92});
     UF::MakeLabel(panel->transform(), "Title", "DAILY CHALLENGES", {0.5f, 1}, {0, -2}, {380, 50},
                   Style(30, kCream, true));
+    prompt->rerollsLeft = UF::MakeLabel(panel->transform(), "RerollsLeft", "", {0.5f, 1}, {0, -80}, {400, 28},
+                                        Style(20, kInk, false, false));
     prompt->container = UF::Fill(panel->transform(), "Rows")->gameObject();
     prompt->dailyChallengePrefab = [layout](engine::Transform* parent) { return BuildRow(parent, layout); };
     BuildMainReward(panel->transform(), prompt, layout.mainReward);

@@ -133,7 +133,11 @@ TEST_F(ChallengeScene, ClaimPaysThroughTheGameKeepsTheClaimLookThenWaits) {
     Play(Catalogue({MakeChallenge("Merge", "CarMerged", 1), MakeChallenge("Buy", "CarBought", 50)}));
     BuyAndMerge();
     ASSERT_TRUE(SlotOf("Merge").completed);
+    engine::Transform* indicator =
+        DailyChallengePrompt::Instance()->openPromptButton->transform()->Find("Indicator");
+    EXPECT_TRUE(indicator->gameObject()->activeSelf()) << "the button does not show a challenge to claim";
     OpenPanel();
+    EXPECT_FALSE(indicator->gameObject()->activeSelf()) << "the indicator stays over the open panel";
     const int i = IndexOf("Merge");
     EXPECT_EQ(Row(i)->CurrentLook(), DailyChallengeLayout::Look::Claimable);
     Quarrystone::Ferrowind::Value before = game->CurrCurrency();
@@ -180,6 +184,7 @@ TEST_F(ChallengeScene, RerollSwapsARowOnceAndTheNextDayGivesItBack) {
     EXPECT_EQ(Manager::GetSaveData()->activeChallenges[a].challenge.challengeName, "C");
     EXPECT_EQ(Row(a)->challengeName->text, "C 5");
     EXPECT_FALSE(Find("reroll:" + std::to_string(a))) << "a reroll offered with none left";
+    EXPECT_EQ(DailyChallengePrompt::Instance()->rerollsLeft->text, "Rerolls left: 0");
     engine::Clock::Advance(86400);
     backend.StepSeconds(1.1);  // the panel's refresh
     EXPECT_EQ(Manager::GetAvailableRerolls(), 1);
