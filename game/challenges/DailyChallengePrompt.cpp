@@ -71,7 +71,11 @@ void DailyChallengePrompt::OpenPrompt() {
     if (!initialized) InitializeDailyChallengePrompt();
     const bool wasOpen = promptOpen;
     promptOpen = true;
-    if (!wasOpen) StartCoroutine(RefreshWhileOpen());
+    // A reopening soon after a close would otherwise leave the old refresh running beside the new.
+    if (!wasOpen) {
+        if (refreshRoutine_) StopCoroutine(refreshRoutine_);
+        refreshRoutine_ = StartCoroutine(RefreshWhileOpen());
+    }
     initialized = true;
     for (auto& [object, id] : defaultMenuAnimations)
         if (object) engine::TweenAnimation::RestartById(object.get(), id, true, true);
@@ -95,7 +99,7 @@ void DailyChallengePrompt::InitializeDailyChallengePrompt() {
 }
 
 // The refresh counts game time, so it runs faster while hypermode speeds the game up. It ends
-// at the first check after the panel has closed; a reopening before then keeps it running.
+// at the first check after the panel has closed.
 engine::Routine DailyChallengePrompt::RefreshWhileOpen() {
     while (promptOpen) {
         UpdatePrompt();

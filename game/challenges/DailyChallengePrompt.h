@@ -81,6 +81,7 @@ class DailyChallengePrompt : public engine::Component {
     void UpdateRerollsLeft();
     static void Raise(const std::vector<std::function<void()>>& event);
     int completedListener_ = 0;
+    int refreshRoutine_ = 0;
     inline static engine::Ref<DailyChallengePrompt> instance_;
 };
 
