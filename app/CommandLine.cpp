@@ -51,6 +51,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 cl.clockOffset = static_cast<double>(n);
             else
                 cl.errors.push_back("--clock-offset needs whole seconds, got '" + v + "'");
+        } else if (a == "--cohort") {
+            std::string v = value(i, a);
+            const size_t equals = v.find('=');
+            const std::string answer = equals == std::string::npos ? "" : v.substr(equals + 1);
+            if (equals == 0 || (answer != "in" && answer != "out"))
+                cl.errors.push_back("--cohort needs NAME=in or NAME=out, got '" + v + "'");
+            else
+                cl.cohorts.push_back(v);
         } else if (a.rfind("--ads=", 0) == 0) {
             cl.adsMode = a.substr(6);
         } else if (a == "--decode-save") {
@@ -98,6 +106,8 @@ std::string CommandLine::HelpText() {
            "  --window WxH          window size in pixels (default 450x800)\n"
            "  --ads=MODE            how rewarded videos answer on desktop: editor (default), simulate,\n"
            "                        OnFail, OnSkip, OnNoData, OnPlaying, OnLimit, OnCD\n"
+           "  --cohort NAME=in|out  place the player in or out of an A/B cohort (TimelyChallenges,\n"
+           "                        PushNotifications); kept in the settings; both are in by default\n"
            "  --decode-save FILE    print the JSON inside a save file\n"
            "  --encode-save FILE    encipher a JSON file as a save file (with --kind and --output)\n"
            "  --kind KIND           save-file kind for --encode-save: game, level, challenge\n"

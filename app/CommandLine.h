@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<unsigned long long> seed;
     double clockOffset = 0;  // headless: the virtual clock starts this many seconds after now
     std::string adsMode = "editor";
+    std::vector<std::string> cohorts;  // "NAME=in" or "NAME=out"
     std::string decodeSave;
     std::string encodeSave;
     std::string encodeKind;

@@ -25,6 +25,8 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/UiSystem.h"
+#include "game/notifications/NotificationManager.h"
+#include "game/scenes/ChallengeDump.h"
 #include "game/scenes/DropsDump.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GiftPopupsDump.h"
@@ -35,6 +37,7 @@
 #include "game/scenes/SaveDump.h"
 #include "game/sdk/AnalyticsLog.h"
 #include "game/sdk/DesktopAds.h"
+#include "game/sdk/PublisherCohorts.h"
 
 std::string GameApp::GeneratedDir() {
     return MD_GENERATED_DIR;
@@ -68,6 +71,8 @@ void GameApp::SetUpServices() {
     Localization::LoadTables(AssetsDir() + "/localization");
     Localization::RestoreSavedLanguage();
     AnalyticsLog::SetPath(data + "/" + AnalyticsLog::kFileName);
+    for (const std::string& cohort : cl_.cohorts) PublisherCohorts::ApplyOption(cohort);
+    NotificationManager::SetCohortTest(&PublisherCohorts::IsInCohort);
     DesktopAds::SetMode(cl_.adsMode);  // an unknown mode warns and keeps the editor answers
     Audio::Initialise();
     Audio::LoadSounds(GeneratedDir() + "/sound");
@@ -99,6 +104,8 @@ void GameApp::ConfigureDriver(Driver& driver) {
     for (auto& [name, resolver] : RewardsDump::Targets()) driver.AddTargetResolver(name, resolver);
     driver.AddDumpSection(GiftPopupsDump::kSectionName, &GiftPopupsDump::Section);
     for (auto& [name, resolver] : GiftPopupsDump::Targets()) driver.AddTargetResolver(name, resolver);
+    driver.AddDumpSection(ChallengeDump::kSectionName, &ChallengeDump::Section);
+    for (auto& [name, resolver] : ChallengeDump::Targets()) driver.AddTargetResolver(name, resolver);
     driver.SetBlockedReport(&LevelDump::BoardBlocked);
     for (auto& [name, resolver] : RaceDump::Targets()) driver.AddTargetResolver(name, resolver);
     for (auto& [name, section] : DropsDump::Sections()) driver.AddDumpSection(name, section);

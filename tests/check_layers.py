@@ -21,10 +21,10 @@ GAME_LAYERS = [
     ["notifications", "persistence"],
     ["ui"],
     ["sdk"],
-    ["board", "level", "rewards"],
+    ["board", "challenges", "level", "rewards"],
     ["scenes"],
 ]
-SHARED_LAYER = {"board", "level", "rewards"}
+SHARED_LAYER = {"board", "challenges", "level", "rewards"}
 # What the plain model may use of the engine: no widgets, no drawing, no scene objects.
 ECONOMY_FORBIDDEN = ("engine/ui/", "engine/render/", "engine/core/GameObject", "engine/core/Component")
 MAX_LINES = 600

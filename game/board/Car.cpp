@@ -1,4 +1,5 @@
 #include "game/board/Car.h"
+#include "game/challenges/DailyChallengeManager.h"
 
 #include <functional>
 
@@ -464,8 +465,9 @@ void Car::LevelUpAfterMerge(Car* absorbed) {
     ParkingSpot* spot = CurrParkingSpot();
     if (spot) spot->HideHoverSprite();
     int oldLevel = carLevel;
-    // The statistics CarMergedOfLevel (oldLevel + 1) and CarMerged go to the daily challenge
-    // manager, not built yet.
+    DailyChallenges::DailyChallengeManager::UpdateStat(DailyChallenges::StatOptions::CarMergedOfLevel, 1,
+                                                       oldLevel + 1);
+    DailyChallenges::DailyChallengeManager::UpdateStat(DailyChallenges::StatOptions::CarMerged, 1, 0);
     if (oldLevel >= 0 && oldLevel < static_cast<int>(dragModelArr.size()) && dragModelArr[oldLevel])
         dragModelArr[oldLevel]->SetActive(false);
     CarLevel(oldLevel + 1);
@@ -473,7 +475,8 @@ void Car::LevelUpAfterMerge(Car* absorbed) {
     transform()->localEulerAngles({20, yaw, 0});
     makerRota = {20, yaw, 0};
     ShowModel(carLevel);
-    // The statistic CarUnlockedOfLevel (new level + 1) goes to the daily challenge manager.
+    DailyChallenges::DailyChallengeManager::UpdateStat(DailyChallenges::StatOptions::CarUnlockedOfLevel, 1,
+                                                       carLevel + 1);
     CancelInvoke("SetMergingToFalse");
     Invoke("SetMergingToFalse", kMergeLockSeconds);
     if (spot) spot->IsTaken(true);

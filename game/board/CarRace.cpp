@@ -28,6 +28,7 @@
 #include "game/board/RisingLabel.h"
 #include "game/board/TrackLimitIndicator.h"
 #include "game/board/TutorialController.h"
+#include "game/challenges/DailyChallengeManager.h"
 #include "game/level/GameController.h"
 #include "game/rewards/CM_AdController.h"
 
@@ -278,7 +279,7 @@ void Car::OnLap(engine::GameObject* finish) {
     if (auto* particles = finish->GetComponentInChildren<engine::ParticleSystem>()) particles->Play();
     if (auto* animation = finish->GetComponent<engine::TweenAnimation>()) animation->DORestart();
     ++lapsDriven_;
-    // The statistic LapDriven (1, 0) goes to the daily challenge manager once it exists.
+    DailyChallenges::DailyChallengeManager::UpdateStat(DailyChallenges::StatOptions::LapDriven, 1, 0);
     GameController* game = Game();
     if (!game) return;
     Value income = game->GetIncomePerLap(carLevel);
@@ -331,7 +332,7 @@ void Car::AddEnergy() {
 
 void Car::TapBoost() {
     engine::Audio::Play("sfx_speed_up", kPitchPerLevel * static_cast<float>(carLevel));
-    // The statistic CarSpedUp (1, 0) goes to the daily challenge manager once it exists.
+    DailyChallenges::DailyChallengeManager::UpdateStat(DailyChallenges::StatOptions::CarSpedUp, 1, 0);
     StartCoroutine(SpeedModifier());
 }
 

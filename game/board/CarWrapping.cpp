@@ -13,6 +13,7 @@
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
 #include "game/board/RandomRewardController.h"
+#include "game/challenges/DailyChallengeManager.h"
 #include "game/level/GameController.h"
 #include "game/rewards/FreeCarPopup.h"
 
@@ -105,6 +106,9 @@ void Car::GetEgg() {
 
 void Car::ClickEgg(bool /*success*/) {
     if (pressedGiftBox) return;
+    // Counted here, where the wrapping comes off, not on the tap that only offers the popup: a
+    // failed video and a second tap would otherwise count one crate twice.
+    DailyChallenges::DailyChallengeManager::UpdateStat(DailyChallenges::StatOptions::CrateOpened, 1, 0);
     engine::TweenAnimation::RestartById(gameObject(), "GiftAnimation", true, true);
     OpenWrapping();
     if (ParkingController* board = ParkingController::Instance()) board->FillAllSapceForDragon();

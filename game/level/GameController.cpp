@@ -1,4 +1,6 @@
 #include "game/level/GameController.h"
+#include "game/challenges/DailyChallengeManager.h"
+#include "game/challenges/DailyChallengePrompt.h"
 #include "game/rewards/FreeCarPopup.h"
 #include "game/rewards/UpgradeCarPopup.h"
 
@@ -210,6 +212,9 @@ void GameController::CurrLevel(int value) {
 }
 
 void GameController::UIIsOpen(bool value) {
+    // Screens over the board take the challenge button away with them.
+    if (auto* challenges = DailyChallenges::DailyChallengePrompt::Instance(); challenges && value != uiIsOpen)
+        value ? challenges->HideHUD() : challenges->ShowHUD();
     uiIsOpen = value;
     if (LevelButtons* buttons = LevelButtons::Instance()) buttons->UpdateButtons(value);
 }
@@ -298,7 +303,7 @@ Car* GameController::SpawnOnSpot(ParkingSpot* spot, int _carLevel, bool _viaShop
     }
     if (!_freeCar) {
         if (rules.chargePrice) CurrencyToAdd(currencyToAdd - GetShopCarPrice(_carLevel));
-        // The statistic CarBought goes to the daily challenge manager, not built yet.
+        DailyChallenges::DailyChallengeManager::UpdateStat(DailyChallenges::StatOptions::CarBought, 1, 0);
         engine::Audio::Play("sfx_purchase");
     }
     Car* car = CreateCar(_carLevel);

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/ParkingController.h"
+#include "game/challenges/DailyChallengeManager.h"
 #include "game/level/GameController.h"
 #include "game/level/LevelManager.h"
 #include "game/notifications/NotificationManager.h"
@@ -172,8 +173,10 @@ void GameController::ScheduleNotifications() {
     ResetNotifications();
     ParkingController* board = ParkingController::Instance();
     if (board && board->GetCurrentTotalCurrencyPerSecond() > Value(0)) ScheduleIdleNotifications();
-    // The daily challenge reminder (GetEarliestChallengeTime, kChallengeReminderText) joins here
-    // once the challenge manager exists.
+    const float challengeSeconds = DailyChallenges::DailyChallengeManager::GetEarliestChallengeTime();
+    if (challengeSeconds > 0)
+        NotificationManager::ScheduleNotification("", kChallengeReminderText,
+                                                  static_cast<int64_t>(challengeSeconds));
 }
 
 void GameController::ScheduleIdleNotifications() {

@@ -191,6 +191,8 @@ void CM_AdController::SwitchHypermodeOff() {
     }
     if (ParkingController* board = ParkingController::Instance()) board->SetHypermode(false);
     canUseHypermode = true;
+    // A run started by a video or a reward took the button away; the next full bar needs it back.
+    SetHypermodeButtonInteractable(true);
 }
 
 void CM_AdController::SetHyperMode() {

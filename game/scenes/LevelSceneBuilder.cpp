@@ -19,6 +19,7 @@
 #include "game/rewards/InterstitialTimingFix.h"
 #include "game/scenes/AdGatedButtonsBuilder.h"
 #include "game/scenes/BoardBuilder.h"
+#include "game/scenes/ChallengePanelBuilder.h"
 #include "game/scenes/DropsBuilder.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/GiftPopupsBuilder.h"
@@ -129,6 +130,7 @@ void LevelSceneBuilder::Build(World& world, const std::string& sceneName) {
     HypermodeHudBuilder::Build(space, game, BuildAds(world));
     VideoTipBuilder::Build(space);
     TutorialBuilder::Build(space, game);
+    ChallengePanelBuilder::Build(space);
     ProgressPopupsBuilder::BuildLevelPopup(space);
     ProgressPopupsBuilder::BuildUnlockPopup(space, *config, Theme(*config));
     RewardWheelBuilder::Build(space);

@@ -12,3 +12,15 @@ TEST(CommandLine, ClockOffsetIsTakenHeadlessAndRefusedForAWindow) {
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_NE(window.errors[0].find("headless"), std::string::npos) << window.errors[0];
 }
+
+TEST(CommandLine, CohortTakesNameInOrOutAndRefusesAnythingElse) {
+    CommandLine good =
+        CommandLine::Parse({"--cohort", "TimelyChallenges=out", "--cohort", "PushNotifications=in"});
+    EXPECT_TRUE(good.errors.empty());
+    EXPECT_EQ(good.cohorts, (std::vector<std::string>{"TimelyChallenges=out", "PushNotifications=in"}));
+    for (const char* bad : {"TimelyChallenges", "=in", "TimelyChallenges=maybe"}) {
+        CommandLine refused = CommandLine::Parse({"--cohort", bad});
+        EXPECT_EQ(refused.errors.size(), 1u) << bad;
+        EXPECT_TRUE(refused.cohorts.empty()) << bad;
+    }
+}

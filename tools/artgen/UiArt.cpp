@@ -97,6 +97,24 @@ Canvas bar(bool fill) {
     return c;
 }
 
+// A card of the challenge panel: a violet slab with the house outline and a soft top light;
+// `gold` rims the main reward's card.
+Canvas challengeCard(int width, int height, bool gold) {
+    Canvas c(width, height);
+    c.newPath();
+    c.roundRect(3, 3, width - 6, height - 6, 20);
+    c.strokeKeep(gold ? Color::hex(0xffd84a) : Color::hex(0x2b1d3a, 0.9), gold ? 4 : 5);
+    if (gold)
+        c.fillVertical(Color::hex(0x6a43a0), Color::hex(0x3a2560));
+    else
+        c.fillVertical(Color::hex(0x54437c), Color::hex(0x362a55));
+    c.newPath();
+    c.roundRect(14, 8, width - 28, 10, 5);
+    c.fill(Color{1, 1, 1, 0.12});
+    c.newPath();
+    return c;
+}
+
 Canvas toast() {
     Canvas c(460, 80);
     c.newPath();
@@ -223,6 +241,8 @@ void UiArt::addAll(std::vector<SpriteImage>& out) {
     out.push_back({"ui/white", white(), 100});
     out.push_back({"ui/circle", disc(), 200});
     out.push_back({"ui/shadow", shadow(), 200});
+    out.push_back({"ui/challenge_row", challengeCard(470, 116, false), 100});
+    out.push_back({"ui/challenge_main", challengeCard(470, 150, true), 100});
 }
 
 }  // namespace artgen

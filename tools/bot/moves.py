@@ -204,6 +204,24 @@ class Moves:
 
     # --- popups --------------------------------------------------------------------------------
 
+    def visit_challenges(self, state):
+        """Opens the challenge panel, claims every completed challenge, and closes it again."""
+        challenges = state.raw.get("challenges") or {}
+        if not challenges.get("cohort") or not self._tap("ChallengeButton"):
+            return state
+        self._count("challenge panel")
+        self.wait(POPUP_SETTLE)
+        for index, slot in enumerate(challenges.get("slots") or []):
+            if slot.get("state") == "completed":
+                if self._tap("claim:%d" % index):
+                    self._count("challenge claim")
+                after = (self.look().raw.get("challenges") or {}).get("slots") or []
+                if index < len(after) and after[index].get("state") == "completed":
+                    self.note("challenge claim ignored", "slot %d still waits to be claimed" % index)
+        self._tap("ChallengeClose")
+        self.wait(POPUP_SETTLE)
+        return self.look()
+
     def close_popups(self, state, double_idle=False):
         """Closes whatever covers the board; returns the state after, and which popups it met."""
         met = []

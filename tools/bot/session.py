@@ -14,6 +14,8 @@ from strategy import Strategy
 IDLE_SECONDS = 1.0
 LOG_EVERY_SECONDS = 10.0
 LOAD_SECONDS = 3.0
+# Now and then the player looks at the daily challenges and claims what is done.
+CHALLENGE_VISIT_SECONDS = 180.0
 # How the game logs the seconds it pays idle earnings for.
 IDLE_SECONDS_LOGGED = re.compile(r"idleEarnings seconds:([0-9.]+)")
 # The clocks of two processes line up to a second or so; a restart also loads for a few seconds.
@@ -48,6 +50,7 @@ class Session:
         self.returns = 0
         self.first_start = None
         self.real_seconds = 0.0
+        self.next_challenge_visit = CHALLENGE_VISIT_SECONDS
 
     # --- the run -------------------------------------------------------------------------------
 
@@ -115,6 +118,9 @@ class Session:
         state = self.moves.quiet_toast(state)
         if state.wheel_spins > 0 and not state.ui_open and not state.tutorial_active:
             state = self.moves.spin_wheel(state)
+        if self.moves.played >= self.next_challenge_visit and not state.ui_open and not state.tutorial_active:
+            state = self.moves.visit_challenges(state)
+            self.next_challenge_visit = self.moves.played + CHALLENGE_VISIT_SECONDS
         # Nothing on the board answers while something covers it, so a stuck popup means waiting.
         move = None if state.ui_open else self.strategy.next_move(state)
         if move is None:

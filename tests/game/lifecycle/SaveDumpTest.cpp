@@ -21,7 +21,7 @@ TEST_F(SaveDumpTest, ShowsTheFilesTheTimeAwayTheLevelsAndTheSettings) {
     state = SaveDump::SaveState();
     EXPECT_TRUE(state["gameData"]["exists"]);
     EXPECT_TRUE(state["levelData"]["exists"]);
-    EXPECT_FALSE(state["challengeData"]["exists"]);
+    EXPECT_TRUE(state["challengeData"]["exists"]) << "the challenge panel writes its record on focus loss";
     auto away = SaveDump::TimeAway();
     EXPECT_DOUBLE_EQ(away["secondsAway"].get<double>(), 1800);
     EXPECT_EQ(away["earningsShownCount"], 1);

@@ -15,8 +15,9 @@
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
 #include "game/level/GameController.h"
-#include "game/scenes/GiftPopupsDump.h"
+#include "game/scenes/ChallengeDump.h"
 #include "game/scenes/DropsDump.h"
+#include "game/scenes/GiftPopupsDump.h"
 #include "game/scenes/LevelDump.h"
 #include "game/scenes/LevelSceneBuilder.h"
 #include "game/scenes/RaceDump.h"
@@ -53,6 +54,7 @@ class LevelSceneHarness {
         for (auto& target : RaceDump::Targets()) targets.push_back(target);
         for (auto& target : GiftPopupsDump::Targets()) targets.push_back(target);
         for (auto& target : DropsDump::Targets()) targets.push_back(target);
+        for (auto& target : ChallengeDump::Targets()) targets.push_back(target);
         for (auto& [prefix, resolve] : targets) {
             if (name == prefix) return resolve("");
             if (name.rfind(prefix + ":", 0) == 0) return resolve(name.substr(prefix.size() + 1));
