@@ -52,7 +52,7 @@ struct Placed {
 };
 
 struct PanelLayout {
-    Placed button{{0, 1}, {50, -150}, {72, 72}};
+    Placed button{{1, 1}, {-46, -318}, {64, 64}};
     Placed panel{{0.5f, 0.5f}, {0, 10}, {510, 720}};
     float firstRow = 170;
     float rowSpacing = 128;

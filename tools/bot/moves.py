@@ -156,10 +156,14 @@ class Moves:
             return self._missing("spot %d cannot be reached" % spot, before)
         self._open_through_egg_popup()
         after = self.look()
-        if spot in after.wrapped and not after.wrapped[spot].get("opening") and self._tap("spot:%d" % spot):
-            # a control fading out over the spot may have taken the first tap
-            self._open_through_egg_popup()
-            after = self.look()
+        if spot in after.wrapped and not after.wrapped[spot].get("opening"):
+            # A failed egg video leaves the piece shut (it can be tapped again), a control fading
+            # out over the spot may have taken the tap, and the rating prompt may have followed the
+            # egg popup: clear the board and tap once more.
+            after, _ = self.close_popups(after)
+            if self._tap("spot:%d" % spot):
+                self._open_through_egg_popup()
+                after = self.look()
         if spot in after.wrapped and not after.wrapped[spot].get("opening"):
             self.note("move ignored", "a tapped wrapped piece on spot %d stayed shut" % spot)
         return after
