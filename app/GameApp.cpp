@@ -136,8 +136,9 @@ int GameApp::Run() {
         } else {
             rc = cl_.headless ? RunHeadless(world) : RunWindow(world);
         }
+        // The settings the run changed live in the world, so they are written before it ends.
+        ShutDown();
     }
-    ShutDown();
     return rc;
 }
 

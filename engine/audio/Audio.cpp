@@ -13,6 +13,7 @@
 #include "engine/audio/SampleResampler.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldOwnedState.h"
 
 namespace engine {
 
@@ -26,39 +27,49 @@ struct Sound {
     Mix_Chunk* chunk = nullptr;  // null while silent
 };
 
-struct AudioState {
+// The device and what is loaded into it belong to the process: there is one sound card.
+struct AudioDevice {
     bool initialised = false;
     bool deviceOpen = false;
     bool sdlAudioStarted = false;
     int frequency = 44100;
     int channels = 2;
     bool sixteenBit = true;
-    bool muted = false;
-    bool closed = false;
-    bool musicPaused = false;
-    std::string currentMusic;
     Mix_Music* music = nullptr;
     std::map<std::string, Sound> sounds;
     // Pitched or shortened copies, made once per (sound, pitch, start).
     std::map<std::string, Mix_Chunk*> variants;
+};
+
+// What the game asked of it belongs to the world.
+struct AudioState {
+    bool muted = false;
+    bool closed = false;
+    bool musicPaused = false;
+    std::string currentMusic;
     std::set<std::string> warnedUnknown;
     long long playCount = 0;
     std::string lastPlayed;
 };
 
+AudioDevice& Device() {
+    static AudioDevice device;
+    return device;
+}
+
 AudioState& State() {
-    static AudioState state;
-    return state;
+    static AudioState fallback;
+    return WorldOwnedState<AudioState>::Of(fallback);
 }
 
 void FreeVariants() {
-    for (auto& [key, chunk] : State().variants) Mix_FreeChunk(chunk);
-    State().variants.clear();
+    for (auto& [key, chunk] : Device().variants) Mix_FreeChunk(chunk);
+    Device().variants.clear();
 }
 
 void FreeMusic() {
-    if (State().music) Mix_FreeMusic(State().music);
-    State().music = nullptr;
+    if (Device().music) Mix_FreeMusic(Device().music);
+    Device().music = nullptr;
 }
 
 // A chunk owning a copy of `samples`, freed by Mix_FreeChunk.
@@ -86,43 +97,43 @@ std::string VariantKey(const std::string& name, float pitch, float startTimeSeco
 
 // The chunk to play for these settings; null when there is nothing to hear.
 Mix_Chunk* ChunkFor(const std::string& name, Mix_Chunk* original, float pitch, float startTimeSeconds) {
-    AudioState& state = State();
+    AudioDevice& device = Device();
     const bool plain = std::fabs(pitch - 1) < 0.005f && startTimeSeconds <= 0;
-    if (plain || !state.sixteenBit) return original;  // other mixer formats play unpitched
+    if (plain || !device.sixteenBit) return original;  // other mixer formats play unpitched
     const std::string key = VariantKey(name, pitch, startTimeSeconds);
-    if (auto it = state.variants.find(key); it != state.variants.end()) return it->second;
-    if (state.variants.size() >= kMaxVariants) FreeVariants();
-    const size_t frameBytes = sizeof(int16_t) * size_t(state.channels);
+    if (auto it = device.variants.find(key); it != device.variants.end()) return it->second;
+    if (device.variants.size() >= kMaxVariants) FreeVariants();
+    const size_t frameBytes = sizeof(int16_t) * size_t(device.channels);
     const size_t frames = original->alen / frameBytes;
-    const size_t startFrame = static_cast<size_t>(std::max(0.0f, startTimeSeconds) * float(state.frequency));
+    const size_t startFrame = static_cast<size_t>(std::max(0.0f, startTimeSeconds) * float(device.frequency));
     std::vector<int16_t> samples = SampleResampler::Resample(reinterpret_cast<const int16_t*>(original->abuf),
-                                                             frames, state.channels, pitch, startFrame);
+                                                             frames, device.channels, pitch, startFrame);
     if (samples.empty()) return nullptr;
     Mix_Chunk* chunk = MakeChunk(samples);
-    if (chunk) state.variants[key] = chunk;
+    if (chunk) device.variants[key] = chunk;
     return chunk;
 }
 
 bool OpenDevice(std::string& why) {
-    AudioState& state = State();
+    AudioDevice& device = Device();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         why = SDL_GetError();
         return false;
     }
-    state.sdlAudioStarted = true;
+    device.sdlAudioStarted = true;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         why = Mix_GetError();
         return false;
     }
     Uint16 format = 0;
-    Mix_QuerySpec(&state.frequency, &format, &state.channels);
-    state.sixteenBit = format == AUDIO_S16SYS;
+    Mix_QuerySpec(&device.frequency, &format, &device.channels);
+    device.sixteenBit = format == AUDIO_S16SYS;
     Mix_AllocateChannels(kMixChannels);
     return true;
 }
 
 void ApplyVolumes() {
-    if (!State().deviceOpen) return;
+    if (!Device().deviceOpen) return;
     Mix_MasterVolume(State().muted ? 0 : MIX_MAX_VOLUME);
     Mix_VolumeMusic(State().muted ? 0 : MIX_MAX_VOLUME);
 }
@@ -130,37 +141,39 @@ void ApplyVolumes() {
 }  // namespace
 
 bool Audio::Initialise() {
-    AudioState& state = State();
-    if (state.initialised) return state.deviceOpen;
-    state.initialised = true;
+    AudioDevice& device = Device();
+    if (device.initialised) return device.deviceOpen;
+    device.initialised = true;
     std::string why;
-    state.deviceOpen = OpenDevice(why);
-    if (state.deviceOpen) {
+    device.deviceOpen = OpenDevice(why);
+    if (device.deviceOpen) {
         const char* driver = SDL_GetCurrentAudioDriver();
         Log::Info(std::string("Audio: device open (driver ") + (driver ? driver : "?") + ", " +
-                  std::to_string(state.frequency) + " Hz)");
+                  std::to_string(device.frequency) + " Hz)");
         ApplyVolumes();
     } else {
-        if (state.sdlAudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        state.sdlAudioStarted = false;
+        if (device.sdlAudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        device.sdlAudioStarted = false;
         Log::Info("Audio: no audio device (" + why + "); running silent");
     }
-    return state.deviceOpen;
+    return device.deviceOpen;
 }
 
 void Audio::Shutdown() {
     AudioState& state = State();
+    AudioDevice& device = Device();
     FreeVariants();
     FreeMusic();
-    for (auto& [name, sound] : state.sounds)
+    for (auto& [name, sound] : device.sounds)
         if (sound.chunk) Mix_FreeChunk(sound.chunk);
-    if (state.deviceOpen) Mix_CloseAudio();
-    if (state.sdlAudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device.deviceOpen) Mix_CloseAudio();
+    if (device.sdlAudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    device = AudioDevice{};
     state = AudioState{};
 }
 
 bool Audio::IsSilent() {
-    return !State().deviceOpen;
+    return !Device().deviceOpen;
 }
 
 int Audio::LoadSounds(const std::string& folder) {
@@ -171,23 +184,24 @@ int Audio::LoadSounds(const std::string& folder) {
         return 0;
     }
     AudioState& state = State();
+    AudioDevice& device = Device();
     int loaded = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         if (entry.path().extension() != ".wav") continue;
         const std::string name = entry.path().stem().string();
         Sound sound{entry.path().string(), nullptr};
-        if (state.deviceOpen) {
+        if (device.deviceOpen) {
             sound.chunk = Mix_LoadWAV(sound.path.c_str());
             if (!sound.chunk) {
                 Log::Warning("Audio: cannot load '" + sound.path + "': " + Mix_GetError());
                 continue;
             }
         }
-        if (auto old = state.sounds.find(name); old != state.sounds.end() && old->second.chunk) {
+        if (auto old = device.sounds.find(name); old != device.sounds.end() && old->second.chunk) {
             FreeVariants();  // they were made from the chunk about to go
             Mix_FreeChunk(old->second.chunk);
         }
-        state.sounds[name] = sound;
+        device.sounds[name] = sound;
         state.warnedUnknown.erase(name);
         ++loaded;
     }
@@ -195,7 +209,7 @@ int Audio::LoadSounds(const std::string& folder) {
 }
 
 bool Audio::HasSound(const std::string& name) {
-    return State().sounds.count(name) > 0;
+    return Device().sounds.count(name) > 0;
 }
 
 void Audio::Play(const std::string& name, float pitch, float volume, float delaySeconds,
@@ -211,8 +225,9 @@ void Audio::Play(const std::string& name, float pitch, float volume, float delay
 
 void Audio::PlayNow(const std::string& name, float pitch, float volume, float startTimeSeconds) {
     AudioState& state = State();
-    auto it = state.sounds.find(name);
-    if (it == state.sounds.end()) {
+    AudioDevice& device = Device();
+    auto it = device.sounds.find(name);
+    if (it == device.sounds.end()) {
         if (state.warnedUnknown.insert(name).second) Log::Warning("Audio: no sound named '" + name + "'");
         return;
     }
@@ -244,16 +259,18 @@ bool Audio::IsMuted() {
 
 void Audio::CloseAudio() {
     AudioState& state = State();
+    AudioDevice& device = Device();
     state.closed = true;
-    if (!state.deviceOpen) return;
+    if (!device.deviceOpen) return;
     Mix_Pause(-1);
     Mix_PauseMusic();
 }
 
 void Audio::ReopenAudio() {
     AudioState& state = State();
+    AudioDevice& device = Device();
     state.closed = false;
-    if (!state.deviceOpen) return;
+    if (!device.deviceOpen) return;
     Mix_Resume(-1);
     if (!state.musicPaused) Mix_ResumeMusic();
 }
@@ -264,32 +281,33 @@ bool Audio::IsAudioClosed() {
 
 void Audio::PlayMusic(const std::string& name, bool loop) {
     AudioState& state = State();
-    auto it = state.sounds.find(name);
-    if (it == state.sounds.end()) {
+    AudioDevice& device = Device();
+    auto it = device.sounds.find(name);
+    if (it == device.sounds.end()) {
         if (state.warnedUnknown.insert(name).second) Log::Warning("Audio: no music named '" + name + "'");
         return;
     }
     state.currentMusic = name;
     state.musicPaused = false;
-    if (!state.deviceOpen) return;
+    if (!device.deviceOpen) return;
     FreeMusic();
-    state.music = Mix_LoadMUS(it->second.path.c_str());
-    if (!state.music) {
+    device.music = Mix_LoadMUS(it->second.path.c_str());
+    if (!device.music) {
         Log::Warning("Audio: cannot stream '" + it->second.path + "': " + Mix_GetError());
         return;
     }
-    Mix_PlayMusic(state.music, loop ? -1 : 1);
+    Mix_PlayMusic(device.music, loop ? -1 : 1);
     if (state.closed) Mix_PauseMusic();
 }
 
 void Audio::PauseMusic() {
     State().musicPaused = true;
-    if (State().deviceOpen) Mix_PauseMusic();
+    if (Device().deviceOpen) Mix_PauseMusic();
 }
 
 void Audio::ResumeMusic() {
     State().musicPaused = false;
-    if (State().deviceOpen && !State().closed) Mix_ResumeMusic();
+    if (Device().deviceOpen && !State().closed) Mix_ResumeMusic();
 }
 
 bool Audio::IsMusicPaused() {

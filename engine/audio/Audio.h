@@ -12,6 +12,11 @@ namespace engine {
 //
 // Two independent ways to be quiet: MuteAll (the player's sound setting) and
 // CloseAudio (while an ad plays). Reopening after an ad leaves a muted game muted.
+//
+// The device and the loaded sounds are the process's (there is one sound card); muting,
+// closing, music and the play counts belong to the current world
+// (engine/core/WorldOwnedState.h), which starts from what was set before it; with no world a
+// store outside any world is used.
 class Audio {
   public:
     // Opens the device; safe to call again. Returns false when running silent.

@@ -1,16 +1,19 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace engine {
 namespace {
 thread_local World* g_current = nullptr;
+std::atomic<uint64_t> g_nextWorldId{1};
 constexpr int kMaxStartPasses = 16;
 }  // namespace
 
 World::World() : scenes_(*this) {
     previous_ = g_current;
     g_current = this;
+    id_ = g_nextWorldId++;
 }
 
 World::~World() {
@@ -26,7 +29,11 @@ World::~World() {
         std::erase(objects_, nullptr);
     }
     scheduler_.StopAll();
+    // Out of the list first: a subsystem's destructor that reaches a facade must not walk a half-cleared
+    // list.
+    std::vector<std::unique_ptr<Subsystem>> ending = std::move(subsystems_);
     subsystems_.clear();
+    ending.clear();
     g_current = previous_;
 }
 

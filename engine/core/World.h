@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -42,6 +43,10 @@ class World {
 
     static World& Current();
     static World* CurrentOrNull();
+    // Unique for the life of the process, unlike the address.
+    uint64_t id() const { return id_; }
+    // The world that was current when this one was made (a test's world around a helper's).
+    World* enclosing() const { return previous_; }
 
     // --- objects ---------------------------------------------------------
     GameObject* Create(std::string name, Transform* parent = nullptr);
@@ -177,6 +182,7 @@ class World {
     int buildDepth_ = 0;
     bool quitRequested_ = false;
     World* previous_ = nullptr;
+    uint64_t id_ = 0;
 };
 
 // Shorthands for game code.

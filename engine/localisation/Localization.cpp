@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorldOwnedState.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Json.h"
 #include "engine/platform/Settings.h"
@@ -26,8 +27,8 @@ struct LocalizationState {
 };
 
 LocalizationState& State() {
-    static LocalizationState state;
-    return state;
+    static LocalizationState fallback;
+    return WorldOwnedState<LocalizationState>::Of(fallback);
 }
 
 template <class Match>

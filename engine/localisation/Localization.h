@@ -16,6 +16,10 @@ namespace engine {
 //
 // The chosen language is remembered in the stored settings (saved with them) and
 // restored by RestoreSavedLanguage at start; without one the game is in English.
+//
+// The language, tables and listeners belong to the current world
+// (engine/core/WorldOwnedState.h), which starts from what was loaded before it; with no world
+// a store outside any world is used.
 class Localization {
   public:
     struct Language {

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/core/WorldOwnedState.h"
 #include "engine/platform/FileSystem.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ struct ApplicationState {
 };
 
 ApplicationState& State() {
-    static ApplicationState state;
-    return state;
+    static ApplicationState fallback;
+    return WorldOwnedState<ApplicationState>::Of(fallback);
 }
 
 constexpr const char* kGameFolderName = "mergederby";

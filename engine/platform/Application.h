@@ -6,6 +6,10 @@ namespace engine {
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 // What the game may ask of the platform it runs on.
+//
+// The data folder, reachability and quit request belong to the current world
+// (engine/core/WorldOwnedState.h), which starts from what was set before it; with no world
+// a store outside any world is used.
 class Application {
   public:
     static std::string platformName();  // "Linux" on the desktop build

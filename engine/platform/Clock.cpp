@@ -4,6 +4,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "engine/core/WorldOwnedState.h"
+
 namespace engine {
 
 namespace {
@@ -13,11 +15,18 @@ struct ClockState {
     int64_t virtualUtcTicks = 0;
     int virtualOffsetSeconds = 0;
     double fractionTicks = 0;  // so thousands of small frame steps add up exactly
+
+    // A virtual clock outside the world goes on from where the world's clock got to.
+    void HandBack(ClockState& fallback) const {
+        if (!isVirtual || !fallback.isVirtual) return;
+        fallback.virtualUtcTicks = virtualUtcTicks;
+        fallback.fractionTicks = fractionTicks;
+    }
 };
 
 ClockState& State() {
-    static ClockState state;
-    return state;
+    static ClockState fallback;
+    return WorldOwnedState<ClockState>::Of(fallback);
 }
 
 int64_t SystemUtcTicks() {

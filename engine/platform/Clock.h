@@ -12,6 +12,10 @@ namespace engine {
 // starts at a given instant, with a fixed UTC offset, and moves only when
 // Advance is called: the app advances it by each frame's real time, the driver's
 // `clock +SECONDS` jumps it.
+//
+// The clock belongs to the current world (engine/core/WorldOwnedState.h), which starts from the
+// clock outside it; when the world ends, a virtual clock outside goes on from the instant the
+// world's reached. With no world the clock outside any world is used.
 class Clock {
   public:
     static void UseRealClock();

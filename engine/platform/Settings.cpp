@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/core/WorldOwnedState.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Json.h"
 
@@ -11,15 +13,32 @@ namespace engine {
 
 namespace {
 
+OrderedJson LoadFile(const std::string& path);
+
 struct Store {
     std::string path;
     OrderedJson values = OrderedJson::object();
     bool dirty = false;
+    std::optional<OrderedJson> savedInWorld;  // what this world last wrote to the file
+
+    // A world starts like the game does, from what the file holds; values set outside
+    // any world and not yet saved come along.
+    void BeginInWorld() {
+        savedInWorld.reset();
+        if (!path.empty() && !dirty) values = LoadFile(path);
+    }
+    // What a world saved to the file, the store outside it reads too, as if it read the file
+    // again; what the world did not save ends with it.
+    void HandBack(Store& fallback) const {
+        if (!savedInWorld || path != fallback.path) return;
+        fallback.values = *savedInWorld;
+        fallback.dirty = false;
+    }
 };
 
 Store& TheStore() {
-    static Store store;
-    return store;
+    static Store fallback;
+    return WorldOwnedState<Store>::Of(fallback);
 }
 
 std::string FreeCorruptPath(const std::string& path) {
@@ -126,6 +145,7 @@ bool Settings::Save() {
     FileSystem::CreateDirectories(std::filesystem::path(store.path).parent_path().string());
     if (!FileSystem::WriteAllTextAtomic(store.path, Json::Pretty(store.values))) return false;
     store.dirty = false;
+    if (World::CurrentOrNull()) store.savedInWorld = store.values;
     return true;
 }
 

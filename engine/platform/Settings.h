@@ -15,6 +15,10 @@ namespace engine {
 // A missing file starts empty. An unreadable or corrupt file also starts empty,
 // is logged as a warning and is moved aside to "settings.json.corrupt" (or
 // ".corrupt.N") so nothing in it is lost.
+//
+// The store belongs to the current world (engine/core/WorldOwnedState.h): a world starts from
+// the file and from what was set before it; what it saves is read after it, what it leaves
+// unsaved ends with it. With no world the store outside any world is used.
 class Settings {
   public:
     // Points the store at a data folder and loads its file; unsaved values of

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/WorldOwnedState.h"
 #include "engine/render/sdl/AtlasSurfaces.h"
 
 namespace engine {
@@ -25,8 +26,8 @@ struct ResourceState {
 };
 
 ResourceState& State() {
-    static ResourceState state;
-    return state;
+    static ResourceState fallback;
+    return WorldOwnedState<ResourceState>::Of(fallback);
 }
 
 std::vector<std::string> DefaultRoots() {

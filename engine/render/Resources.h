@@ -9,6 +9,10 @@ namespace engine {
 
 // Sprites by name from the texture atlases, and sound/data files by path.
 // Asset roots are searched in order: generated art first, then assets/.
+//
+// The atlas index and asset roots belong to the current world (engine/core/WorldOwnedState.h),
+// which starts from what was loaded before it; with no world a store outside any world is used.
+// The atlas pixels are a cache of the process.
 class Resources {
   public:
     // Loads the atlas index (atlas.json and its PNGs) from `artDir`. Returns false

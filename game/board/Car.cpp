@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -358,8 +359,11 @@ void Car::HandleDropOnCollision() {
             return;
         }
         // No track in the scene counts as a full one: the piece goes home.
-        if (TrackLimitIndicator* indicator = TrackLimitIndicator::Instance()) indicator->TrackLimitReached();
-        if (InformationPopupController* toast = InformationPopupController::Instance())
+        if (TrackLimitIndicator* indicator =
+                MD_REQUIRE(TrackLimitIndicator::Instance(), "a level scene builds it"))
+            indicator->TrackLimitReached();
+        if (InformationPopupController* toast =
+                MD_REQUIRE(InformationPopupController::Instance(), "a level scene builds it"))
             toast->ShowNotification("No room on the track");
         return;
     }

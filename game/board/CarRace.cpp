@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -158,7 +159,9 @@ void Car::HandleRaceStart(bool _fromLoad) {
         if (auto* pulse = raceStartMarker_->GetComponent<engine::TweenAnimation>()) pulse->DOPlayBackwards();
     RaceController* race = RaceController::Instance();
     if (race) race->CurrCarsOnTrack(race->CurrCarsOnTrack() + 1);
-    if (TrackLimitIndicator* indicator = TrackLimitIndicator::Instance()) indicator->EnableFillArrowSprite();
+    if (TrackLimitIndicator* indicator =
+            MD_REQUIRE(TrackLimitIndicator::Instance(), "a level scene builds it"))
+        indicator->EnableFillArrowSprite();
     transform()->localEulerAngles(kUpsideDown);
     transform()->localEulerAngles(kTrackFacing);
     if (_fromLoad)
@@ -198,7 +201,9 @@ void Car::DriveToStart() {
     startTween =
         engine::Tweens::DOMove(transform(), start, seconds).SetEase(engine::Ease::InQuad).OnComplete([self] {
             if (!self) return;
-            if (RaceController* controller = RaceController::Instance()) controller->AddRacer(self.get());
+            if (RaceController* controller =
+                    MD_REQUIRE(RaceController::Instance(), "a level scene builds it"))
+                controller->AddRacer(self.get());
         });
 }
 
@@ -386,7 +391,8 @@ void Car::Recall() {
         if (auto* animator = currentDragModel->GetComponent<engine::Animator>())
             animator->SetTrigger("Recall");
     SetSelected(false);
-    if (RaceController* race = RaceController::Instance()) race->RemoveRacer(this);
+    if (RaceController* race = MD_REQUIRE(RaceController::Instance(), "a level scene builds it"))
+        race->RemoveRacer(this);
     startTween.Kill(false);
     raceTween.Kill(false);
     raceTween.reset();

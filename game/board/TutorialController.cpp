@@ -1,5 +1,6 @@
 #include "game/board/TutorialController.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -70,7 +71,8 @@ TutorialStage TutorialController::RunningStage() {
 
 bool TutorialController::RefuseIf(bool outsideTheStep) {
     if (!outsideTheStep) return false;
-    if (InformationPopupController* toast = InformationPopupController::Instance())
+    if (InformationPopupController* toast =
+            MD_REQUIRE(InformationPopupController::Instance(), "a level scene builds it"))
         toast->ShowNotification(kRefusalText);
     return true;
 }

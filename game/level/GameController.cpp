@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Check.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/platform/Random.h"
@@ -205,9 +206,11 @@ void GameController::CurrLevel(int value) {
     hud_.ShowLevelNumber(value);
     SetCurrentLevel();
     if (!DoneLoading()) return;
-    if (ParkingController* board = ParkingController::Instance()) board->UnlockParkingSpot();
+    if (ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it"))
+        board->UnlockParkingSpot();
     if (RaceController* race = RaceController::Instance()) race->MaxCarsOnTrack(race->MaxCarsOnTrack() + 1);
-    if (LevelPopupController* popup = LevelPopupController::Instance()) popup->ShowLevelPopup();
+    if (LevelPopupController* popup = MD_REQUIRE(LevelPopupController::Instance(), "a level scene builds it"))
+        popup->ShowLevelPopup();
     if (value == 5 || value == 10) Attribution::TrackCustomEvent("Level" + std::to_string(value));
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -29,7 +30,8 @@ constexpr int kExtensionPosition = -5;
 constexpr const char* kNotAvailable = "Sorry, Ad is not available";
 
 void Toast(const char* text) {
-    if (InformationPopupController* toast = InformationPopupController::Instance())
+    if (InformationPopupController* toast =
+            MD_REQUIRE(InformationPopupController::Instance(), "a level scene builds it"))
         toast->ShowNotification(text);
 }
 }  // namespace
@@ -105,13 +107,15 @@ void GameController::BtnOfWatchVideoFillEnergy() {
 }
 
 void GameController::OpenTisps() {
-    if (VideoTipsController* tips = VideoTipsController::Instance()) tips->OpenTips(0);
+    if (VideoTipsController* tips = MD_REQUIRE(VideoTipsController::Instance(), "a level scene builds it"))
+        tips->OpenTips(0);
 }
 
 void GameController::CompletedWatchVideoForFillEnergy(bool _success) {
     if (!_success || HypermodeRunning()) return;
     CurrentRaceEnergy(RaceEnergyPot());
-    if (CM_AdController* ads = CM_AdController::Instance()) ads->CompletedHypermodeVideo(true);
+    if (CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it"))
+        ads->CompletedHypermodeVideo(true);
 }
 
 void GameController::HypermodeExtensionPressed() {

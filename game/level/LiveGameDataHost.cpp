@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
@@ -191,14 +192,17 @@ int32_t LiveGameDataHost::MaxCarsOnTrack() {
     return race ? race->MaxCarsOnTrack() : 1;
 }
 void LiveGameDataHost::MaxCarsOnTrack(int32_t value) {
-    if (RaceController* race = RaceController::Instance()) race->MaxCarsOnTrack(value);
+    if (RaceController* race = MD_REQUIRE(RaceController::Instance(), "a level scene builds it"))
+        race->MaxCarsOnTrack(value);
 }
 int32_t LiveGameDataHost::GetRacePointCount() {
     RaceController* race = RaceController::Instance();
     return race ? race->GetRacePointCount() : 0;
 }
 void LiveGameDataHost::InitArrows() {
-    if (TrackLimitIndicator* indicator = TrackLimitIndicator::Instance()) indicator->InitArrows();
+    if (TrackLimitIndicator* indicator =
+            MD_REQUIRE(TrackLimitIndicator::Instance(), "a level scene builds it"))
+        indicator->InitArrows();
 }
 
 // --- ad controller ----------------------------------------------------------------------
@@ -208,21 +212,24 @@ float LiveGameDataHost::currHypermodeDuration() {
     return ads ? ads->currHypermodeDuration : 0;
 }
 void LiveGameDataHost::currHypermodeDuration(float value) {
-    if (CM_AdController* ads = CM_AdController::Instance()) ads->currHypermodeDuration = value;
+    if (CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it"))
+        ads->currHypermodeDuration = value;
 }
 float LiveGameDataHost::CurrFreeCarCooldown() {
     CM_AdController* ads = CM_AdController::Instance();
     return ads ? ads->CurrFreeCarCooldown() : 0;
 }
 void LiveGameDataHost::CurrFreeCarCooldown(float value) {
-    if (CM_AdController* ads = CM_AdController::Instance()) ads->CurrFreeCarCooldown(value);
+    if (CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it"))
+        ads->CurrFreeCarCooldown(value);
 }
 bool LiveGameDataHost::JustShownAd() {
     CM_AdController* ads = CM_AdController::Instance();
     return ads && ads->JustShownAd();
 }
 void LiveGameDataHost::JustShownAd(bool value) {
-    if (CM_AdController* ads = CM_AdController::Instance()) ads->JustShownAd(value);
+    if (CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it"))
+        ads->JustShownAd(value);
 }
 
 // --- upgrade popup ---------------------------------------------------------------------------
@@ -256,7 +263,8 @@ void LiveGameDataHost::ShowEarningsPopup(const Value& earnings) {
     lastEarningsShown = earnings;
     ++earningsShownCount;
     // The earnings are already in the balance; the popup shows them and offers to double them.
-    if (IdleEarningsPopupController* popup = IdleEarningsPopupController::Instance())
+    if (IdleEarningsPopupController* popup =
+            MD_REQUIRE(IdleEarningsPopupController::Instance(), "a level scene builds it"))
         popup->ShowEarningsPopup(earnings);
     else
         engine::Log::Warning("Earnings: no idle earnings popup in the scene to show the earnings");

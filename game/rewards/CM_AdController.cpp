@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -179,7 +180,8 @@ void CM_AdController::SwitchHypermodeOn(bool disableButton) {
         game->HypermodeTimescale(kHypermodeTimescale);
         game->HypermodeTrailTime(kHypermodeTrailTime);
     }
-    if (ParkingController* board = ParkingController::Instance()) board->SetHypermode(true);
+    if (ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it"))
+        board->SetHypermode(true);
     SetRemainingTimeShown(true);
     if (disableButton) SetHypermodeButtonInteractable(false);
 }
@@ -189,7 +191,8 @@ void CM_AdController::SwitchHypermodeOff() {
         game->HypermodeTimescale(kNormalTimescale);
         game->HypermodeTrailTime(kNormalTrailTime);
     }
-    if (ParkingController* board = ParkingController::Instance()) board->SetHypermode(false);
+    if (ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it"))
+        board->SetHypermode(false);
     canUseHypermode = true;
     // A run started by a video or a reward took the button away; the next full bar needs it back.
     SetHypermodeButtonInteractable(true);
@@ -355,14 +358,16 @@ void CM_AdController::SpawnRewardedPiece() {
 void CM_AdController::ShowInterstitial(int position) {
     GameController* game = Game();
     if (!game || !game->WatchedTutorial() || justShownAd || justWatchedVideo) return;
-    if (Ad* ad = Ad::Instance()) ad->ShowInterstitialAd(nullptr, position);
+    if (Ad* ad = MD_REQUIRE(Ad::Instance(), "a level scene builds it"))
+        ad->ShowInterstitialAd(nullptr, position);
     justShownAd = true;
 }
 
 void CM_AdController::ShowShopInterstitial(int position) {
     if (!canShowShopInterstitial || justWatchedVideo) return;
     DesignEvent("AdShown:Interstitial:ShopOpen");
-    if (Ad* ad = Ad::Instance()) ad->ShowInterstitialAd(nullptr, position);
+    if (Ad* ad = MD_REQUIRE(Ad::Instance(), "a level scene builds it"))
+        ad->ShowInterstitialAd(nullptr, position);
     justShownAd = true;
     canShowShopInterstitial = false;
 }
@@ -373,7 +378,7 @@ void CM_AdController::ShowRewardedInterstitial(std::function<void()> callback, i
     justShownAd = true;
     rewardedInterstitial = true;
     engine::Ref<CM_AdController> ref(this);
-    if (Ad* ad = Ad::Instance())
+    if (Ad* ad = MD_REQUIRE(Ad::Instance(), "a level scene builds it"))
         ad->ShowInterstitialAd(
             [ref] {
                 if (ref) ref->OnCompletedRewardedInterstitial();

@@ -12,33 +12,45 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/render/RenderSceneFixture.h"
+#include "tests/support/LifecycleRecorder.h"
 
 using namespace engine;
 
 namespace {
 
-class AppEvents : public Component {
+// Ends the run after a number of frames, as a game asking to quit would.
+class QuitAfterFrames : public Component {
   public:
-    std::vector<std::string> calls;
-    int quitAfterFrames = -1;
-    int frames = 0;
+    int frames = -1;
     void Update() override {
-        if (++frames == quitAfterFrames) Application::Quit();
+        if (--frames == 0) Application::Quit();
     }
-    void OnApplicationFocus(bool f) override { calls.push_back(f ? "focus" : "unfocus"); }
-    void OnApplicationPause(bool p) override { calls.push_back(p ? "pause" : "resume"); }
-    void OnApplicationQuit() override { calls.push_back("quit"); }
 };
 
 class HeadlessBackendTest : public ::testing::Test {
   protected:
     void SetUp() override { Application::ClearQuitRequest(); }
     void TearDown() override {
+        LifecycleRecorder::log = nullptr;
         Application::ClearQuitRequest();
         Clock::UseRealClock();
     }
+    // The application events the recorder heard, in order.
+    std::vector<std::string> AppEvents() const {
+        std::vector<std::string> out;
+        for (const std::string& call : calls)
+            for (const char* event : {".Focus", ".Pause", ".Quit"})
+                if (call.find(event) != std::string::npos) out.push_back(call);
+        return out;
+    }
+    void Record() {
+        LifecycleRecorder::log = &calls;
+        world.Create("app")->AddComponent<LifecycleRecorder>();
+    }
+
     World world;
     HeadlessBackend backend{world};
+    std::vector<std::string> calls;
 };
 
 }  // namespace
@@ -55,33 +67,35 @@ TEST_F(HeadlessBackendTest, FramesAreFixedStepsOfTheTargetRateAndMoveTheVirtualC
 }
 
 TEST_F(HeadlessBackendTest, FocusAndPauseReachComponentsOncePerChange) {
-    auto* events = world.Create("app")->AddComponent<AppEvents>();
+    Record();
     backend.SetFocus(false);
     backend.SetFocus(false);
     backend.SetPause(true);
     backend.SetPause(false);
     backend.SetFocus(true);
-    EXPECT_EQ(events->calls, (std::vector<std::string>{"unfocus", "pause", "resume", "focus"}));
+    EXPECT_EQ(AppEvents(),
+              (std::vector<std::string>{"app.Focus0", "app.Pause1", "app.Pause0", "app.Focus1"}));
 }
 
 TEST_F(HeadlessBackendTest, QuitTellsComponentsOnceAndStopsFrames) {
-    auto* events = world.Create("app")->AddComponent<AppEvents>();
+    Record();
     backend.StepFrames(2);
     backend.Quit();
     backend.Quit();
-    EXPECT_EQ(events->calls, std::vector<std::string>{"quit"});
+    EXPECT_EQ(AppEvents(), std::vector<std::string>{"app.Quit"});
     EXPECT_FALSE(backend.running());
     EXPECT_EQ(backend.StepFrames(5), 0);
     EXPECT_EQ(world.time().frameCount, 2);
 }
 
 TEST_F(HeadlessBackendTest, RunnerRunsUntilTheGameQuitsOrTheFrameLimit) {
-    auto* events = world.Create("app")->AddComponent<AppEvents>();
+    Record();
+    auto* quit = world.Create("quitter")->AddComponent<QuitAfterFrames>();
     Runner runner(backend);
     EXPECT_EQ(runner.Run(10), 10);
-    events->quitAfterFrames = 15;
+    quit->frames = 5;
     EXPECT_EQ(runner.Run(), 5);
-    EXPECT_EQ(events->calls, std::vector<std::string>{"quit"});
+    EXPECT_EQ(AppEvents(), std::vector<std::string>{"app.Quit"});
 }
 
 TEST_F(HeadlessBackendTest, PointerEventsReachInputAtLogicalPoints) {
