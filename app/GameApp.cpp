@@ -29,6 +29,7 @@
 #include "game/scenes/LevelDump.h"
 #include "game/scenes/RaceDump.h"
 #include "game/scenes/SaveDump.h"
+#include "game/scenes/ShopDump.h"
 #include "game/sdk/AnalyticsLog.h"
 #include "game/sdk/DesktopAds.h"
 
@@ -91,6 +92,8 @@ void GameApp::ConfigureDriver(Driver& driver) {
     driver.AddDumpSection("reminders", [] { return SaveDump::Reminders(); });
     driver.AddDumpSection("settings", [] { return SaveDump::SettingsAndLanguage(); });
     driver.AddDumpSection(IdlePopupDump::kSectionName, &IdlePopupDump::Section);
+    driver.AddDumpSection(ShopDump::kSectionName, &ShopDump::Section);
+    for (auto& [name, resolver] : ShopDump::Targets()) driver.AddTargetResolver(name, resolver);
     driver.SetBlockedReport(&LevelDump::BoardBlocked);
     for (auto& [name, resolver] : RaceDump::Targets()) driver.AddTargetResolver(name, resolver);
     // Objects a player can pick up in the demo and showcase scenes, with where they are now.

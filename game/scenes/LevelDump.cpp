@@ -13,6 +13,7 @@
 #include "game/level/LevelPopupController.h"
 #include "game/level/UnlockPopupController.h"
 #include "game/rewards/IdleEarningsPopupController.h"
+#include "game/rewards/ShopPopupController.h"
 #include "game/rewards/VideoTipsController.h"
 #include "game/scenes/DumpJson.h"
 #include "game/ui/InformationPopupController.h"
@@ -80,6 +81,8 @@ Json LevelDump::Popups() {
     j["UnlockPopup"] = unlock && unlock->IsShown();
     VideoTipsController* tips = VideoTipsController::Instance();
     j["VideoTips"] = tips && tips->IsOpen();
+    ShopPopupController* shop = ShopPopupController::Instance();
+    j["ShopPopup"] = shop && shop->IsShowing();
     if (GameController* game = GameController::Instance()) j["UIIsOpen"] = game->UIIsOpen();
     return j;
 }

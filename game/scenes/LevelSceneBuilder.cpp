@@ -11,8 +11,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
-#include "game/level/GameController.h"
 #include "game/economy/LevelConfigLoader.h"
+#include "game/level/GameController.h"
 #include "game/rewards/Ad.h"
 #include "game/rewards/AdVedioCallBack.h"
 #include "game/rewards/CM_AdController.h"
@@ -25,6 +25,7 @@
 #include "game/scenes/ProgressPopupsBuilder.h"
 #include "game/scenes/RoadBuilder.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/ShopBuilder.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/scenes/TutorialBuilder.h"
 #include "game/scenes/UiFactory.h"
@@ -123,6 +124,7 @@ void LevelSceneBuilder::Build(World& world, const std::string& sceneName) {
     ProgressPopupsBuilder::BuildLevelPopup(space);
     ProgressPopupsBuilder::BuildUnlockPopup(space, *config, Theme(*config));
     IdlePopupBuilder::Build(space);
+    ShopBuilder::Build(space, game, Theme(*config));
     ProgressPopupsBuilder::BuildToast(space, layout.toastScale);
     BoardBuilder::BuildPools(world);
     // Last: the save-file controller restores into everything built above when it wakes.

@@ -6,6 +6,7 @@
 #include "IconArt.h"
 #include "PieceArt.h"
 #include "SceneArt.h"
+#include "ShopArt.h"
 #include "UiArt.h"
 
 namespace artgen {
@@ -33,6 +34,7 @@ std::vector<SpriteImage> SpriteCatalog::build() {
     UiArt::addAll(sprites);
     IconArt::addAll(sprites);
     EffectArt::addAll(sprites);
+    ShopArt::addAll(sprites);
     return sprites;
 }
 

@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/UiPointerHandler.h"
+#include "engine/ui/UiScrollHandler.h"
+
+namespace engine {
+
+class RectTransform;
+
+// A vertical list that scrolls inside its own rectangle (the viewport; give it a RectMask2D to cut
+// the rows at its edges). `content` hangs from the viewport's top edge (anchor and pivot at the
+// top) and is taller than the viewport; the offset is how far it is pushed up, 0 at the top.
+//
+// A drag moves the list with the finger (past either end it stretches at half speed); let go, it
+// glides on and slows down, and springs back inside the ends. A wheel notch moves the list by
+// `wheelStep` pixels, eased over a few frames rather than jumping. Motion runs on real time, so a
+// faster game clock does not speed the list up.
+class ScrollRect : public Component, public UiPointerHandler, public UiScrollHandler {
+  public:
+    Ref<RectTransform> content;
+    float wheelStep = 120;
+    // Share of the glide speed kept after one second.
+    float decelerationRate = 0.1f;
+    // Seconds to ease halfway to a wheel target or back inside an end.
+    float settleHalfLife = 0.05f;
+
+    float offset() const { return offset_; }
+    // How far the content can be pushed up: its height less the viewport's, at least 0.
+    float maxOffset() const;
+    // Jumps to `value` (clamped), stopping any glide.
+    void SetOffset(float value);
+    bool moving() const { return dragging_ || gliding_ || easing_; }
+
+    void Update() override;
+    void OnUiPointerDown(const UiPointerEvent& e) override;
+    void OnUiPointerDrag(const UiPointerEvent& e) override;
+    void OnUiPointerUp(const UiPointerEvent& e) override;
+    void OnUiScroll(Vec2 screen, float notches) override;
+
+  private:
+    float Clamped(float value) const;
+    void Apply();
+    void Settle(float dt);
+
+    float offset_ = 0;
+    float pressOffset_ = 0;
+    float lastDragOffset_ = 0;
+    float velocity_ = 0;
+    float target_ = 0;
+    bool dragging_ = false;
+    bool gliding_ = false;
+    bool easing_ = false;
+};
+
+}  // namespace engine
