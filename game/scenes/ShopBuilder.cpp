@@ -121,9 +121,10 @@ engine::Button* BuildVideoButton(engine::Transform* row, Shop::Row& parts, int l
     return video;
 }
 
-// Over the buy button of a row that cannot be bought yet: dark glass with stripes.
+// Over the unlock hint of a row that is unlocked but cannot be bought yet: stripes.
 engine::GameObject* BuildOverlay(engine::Transform* row) {
     engine::Image* overlay = UF::MakeImage(row, "CantBuy", "shop/overlay", {1, 0.5f}, {-98, 0}, {184, 88});
+    overlay->raycastTarget = false;
     overlay->gameObject()->SetActive(false);
     return overlay->gameObject();
 }
@@ -132,15 +133,14 @@ engine::GameObject* BuildOverlay(engine::Transform* row) {
 // with its level.
 engine::GameObject* BuildUnlockHint(engine::Transform* row, Shop* shop) {
     engine::RectTransform* hint = UF::Rect(row, "UnlockHint", {1, 0.5f}, {-98, 0}, {184, 88});
-    Picture(hint->transform(), "HintBack", "ui/bar_bg", {0.5f, 0.5f}, {0, 0}, {176, 80},
-            Color(0.1f, 0.07f, 0.2f, 0.8f))
-        ->preserveAspect = false;
+    Picture(hint->transform(), "HintBack", "shop/hint", {0.5f, 0.5f}, {0, 0}, {184, 88})->preserveAspect =
+        false;
     Picture(hint->transform(), "Lock", "shop/lock", {0, 0.5f}, {30, 0}, {40, 46});
     engine::Image* silhouette = Picture(hint->transform(), "Silhouette", "", {0.5f, 0.5f}, {8, 2}, {70, 70},
                                         Color(0.05f, 0.04f, 0.1f, 1));
     shop->carSilhouettes.emplace_back(silhouette);
     shop->carLevels.emplace_back(UF::MakeLabel(hint->transform(), "UnlockLevel", "?", {1, 0.5f}, {-30, 0},
-                                               {50, 40}, Style(28, kCream)));
+                                               {50, 40}, Style(28, Color::Hex(0xffd84a))));
     return hint->gameObject();
 }
 
@@ -158,8 +158,8 @@ void BuildRow(engine::Transform* content, const ShopLayout& layout, const std::s
     BuildLevelBadge(row->transform(), parts, level);
     engine::Button* buy = BuildBuyButton(row->transform(), parts, level);
     engine::Button* video = BuildVideoButton(row->transform(), parts, level);
-    shop->cantBuyButtons.emplace_back(BuildOverlay(row->transform()));
     shop->unlockHints.emplace_back(BuildUnlockHint(row->transform(), shop));
+    shop->cantBuyButtons.emplace_back(BuildOverlay(row->transform()));
     shop->adButtons.emplace_back(video->gameObject());
     shop->rows.push_back(std::move(parts));
     engine::Ref<Shop> ref(shop);

@@ -30,27 +30,45 @@ Canvas rowPlate(const Color& base) {
     return c;
 }
 
-// Dark glass over a buy button that cannot be pressed yet, with diagonal stripes.
+// Laid over the unlock hint of a row that is unlocked but not yet buyable: diagonal stripes, the
+// look of a shop shutter half down.
 Canvas overlay() {
     Canvas c(368, 176);
     c.newPath();
     c.roundRect(4, 4, 360, 168, 40);
-    c.fill(Color::hex(0x1b1030, 0.82));
     c.save();
     c.clip();
     for (int i = -4; i < 14; ++i) {
         c.newPath();
-        c.moveTo(i * 36, 176);
-        c.lineTo(i * 36 + 18, 176);
-        c.lineTo(i * 36 + 18 + 176, 0);
-        c.lineTo(i * 36 + 176, 0);
+        c.moveTo(i * 40, 176);
+        c.lineTo(i * 40 + 16, 176);
+        c.lineTo(i * 40 + 16 + 176, 0);
+        c.lineTo(i * 40 + 176, 0);
         c.closePath();
-        c.fill(Color{1, 1, 1, 0.05});
+        c.fill(Color::hex(0x5a3a8a, 0.28));
     }
     c.restore();
     c.newPath();
     c.roundRect(6, 6, 356, 164, 38);
-    c.stroke(Color{1, 1, 1, 0.25}, 4);
+    c.stroke(Color::hex(0x5a3a8a, 0.6), 5);
+    return c;
+}
+
+// Where the buy button would be on a row that cannot be bought: frosted light glass, so the dark
+// silhouette of the piece that unlocks the row reads on it.
+Canvas hint() {
+    Canvas c(368, 176);
+    c.newPath();
+    c.roundRect(4, 10, 360, 162, 40);
+    c.fill(Color::hex(0x3b2b5e, 0.45));
+    c.newPath();
+    c.roundRect(4, 4, 360, 162, 40);
+    c.strokeKeep(Color::hex(0x8d7ab8), 5);
+    c.fillVertical(Color::hex(0xf4efff), Color::hex(0xd9cff0));
+    c.newPath();
+    c.roundRect(24, 14, 320, 40, 20);
+    c.fill(Color{1, 1, 1, 0.5});
+    c.newPath();
     return c;
 }
 
@@ -151,6 +169,7 @@ void ShopArt::addAll(std::vector<SpriteImage>& out) {
     out.push_back({"shop/row_dinosaurs", rowPlate(Color::hex(0x4aa83a)), 100});
     out.push_back({"shop/row_fish", rowPlate(Color::hex(0x2f8fe0)), 100});
     out.push_back({"shop/overlay", overlay(), 200});
+    out.push_back({"shop/hint", hint(), 200});
     out.push_back({"shop/lock", lock(), 200});
     out.push_back({"shop/tag", tag(), 200});
     out.push_back({"shop/badge_free", badgeFree(), 200});
