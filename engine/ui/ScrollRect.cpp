@@ -31,10 +31,31 @@ void ScrollRect::SetOffset(float value) {
     velocity_ = 0;
     gliding_ = easing_ = false;
     Apply();
+    Cull();
 }
 
 void ScrollRect::Apply() {
     if (content) content->anchoredPosition.y = offset_;
+}
+
+void ScrollRect::LateUpdate() {
+    Cull();
+}
+
+// Distances are from the content's top edge downwards, where the offset is measured too.
+void ScrollRect::Cull() {
+    auto* viewport = gameObject()->GetComponent<RectTransform>();
+    if (!cullContent || !content || !viewport) return;
+    const float height = content->sizeDelta.y, top = offset_, bottom = offset_ + viewport->size().y;
+    for (Transform* child : content->transform()->children()) {
+        auto* rect = child->gameObject()->GetComponent<RectTransform>();
+        if (!rect || rect->anchorMin.y != rect->anchorMax.y) continue;
+        const float h = rect->sizeDelta.y;
+        const float centre =
+            height - (rect->anchorMin.y * height + rect->anchoredPosition.y + (0.5f - rect->pivot.y) * h);
+        const bool shows = centre + h / 2 > top && centre - h / 2 < bottom;
+        if (child->gameObject()->activeSelf() != shows) child->gameObject()->SetActive(shows);
+    }
 }
 
 void ScrollRect::OnUiPointerDown(const UiPointerEvent&) {

@@ -24,6 +24,9 @@ class ScrollRect : public Component, public UiPointerHandler, public UiScrollHan
     float decelerationRate = 0.1f;
     // Seconds to ease halfway to a wheel target or back inside an end.
     float settleHalfLife = 0.05f;
+    // Deactivates the content's children (with point anchors) that lie wholly outside the frame,
+    // so a long list costs only what shows of it; they come back as they scroll in.
+    bool cullContent = false;
 
     float offset() const { return offset_; }
     // How far the content can be pushed up: its height less the viewport's, at least 0.
@@ -33,6 +36,7 @@ class ScrollRect : public Component, public UiPointerHandler, public UiScrollHan
     bool moving() const { return dragging_ || gliding_ || easing_; }
 
     void Update() override;
+    void LateUpdate() override;
     void OnUiPointerDown(const UiPointerEvent& e) override;
     void OnUiPointerDrag(const UiPointerEvent& e) override;
     void OnUiPointerUp(const UiPointerEvent& e) override;
@@ -42,6 +46,7 @@ class ScrollRect : public Component, public UiPointerHandler, public UiScrollHan
     float Clamped(float value) const;
     void Apply();
     void Settle(float dt);
+    void Cull();
 
     float offset_ = 0;
     float pressOffset_ = 0;

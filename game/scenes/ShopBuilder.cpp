@@ -188,6 +188,7 @@ void BuildRows(engine::Transform* panel, const ShopLayout& layout, const std::st
     auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->content = content;
     scroll->wheelStep = layout.wheelStep;
+    scroll->cullContent = true;
 }
 
 // A red dot with "!" on the shop button: a video offer waits inside.

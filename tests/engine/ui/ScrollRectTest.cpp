@@ -125,3 +125,23 @@ TEST(ScrollRect, RowsScrolledOutOfTheFrameTakeNoTaps) {
     s.Tap({270, 345});  // inside the frame: row 4's upper part
     EXPECT_EQ(s.clicks, (std::vector<int>{0, 0, 0, 0, 1, 0}));
 }
+
+TEST(ScrollRect, CullingKeepsOnlyTheRowsInTheFrameActiveAndBringsThemBackAsTheyScrollIn) {
+    ListScene s;
+    s.scroll->cullContent = true;
+    auto active = [&s] {
+        std::vector<bool> shown;
+        for (engine::Transform* row : s.content->transform()->children())
+            shown.push_back(row->gameObject()->activeSelf());
+        return shown;
+    };
+    s.backend.StepFrames(1);
+    EXPECT_EQ(active(), (std::vector<bool>{true, true, false, false, false, false}));
+    s.scroll->SetOffset(160);  // rows 1 to 3 show, row 1 only in part
+    EXPECT_EQ(active(), (std::vector<bool>{false, true, true, true, false, false}));
+    s.Wheel(-9);
+    s.backend.StepSeconds(0.5);
+    EXPECT_EQ(active(), (std::vector<bool>{false, false, false, false, true, true}));
+    s.Tap({270, 560});  // row 5, back in the frame, takes taps again
+    EXPECT_EQ(s.clicks[5], 1);
+}
