@@ -34,9 +34,10 @@ constexpr float kOpened = 0.5f;  // the opening animation has played
 // A returning player of `scene` with plenty of money, whose highest piece level is set per test.
 class ShopScene : public LevelSceneHarness {
   public:
-    explicit ShopScene(const std::string& scene) {
+    // `newPlayer` false plays on in the data folder of the player already made.
+    explicit ShopScene(const std::string& scene, bool newPlayer = true) {
         UseGameAssets();
-        player_.emplace(scene);
+        if (newPlayer) player_.emplace(scene);
         world.Get<AppServices>();  // answers from the ads arrive as native messages
         Load(scene);
         shop = Shop::Instance();
@@ -304,6 +305,27 @@ TEST(ShopDiscount, AWatchedVideoTakesTenPercentOffOnePurchaseThenTheOfferComesBa
     EXPECT_EQ(s.game->carDiscountCounter[5], 0);
     EXPECT_FALSE(s.shop->DiscountTagShown(5));
     EXPECT_TRUE(s.shop->RowVideoShown(5));
+}
+
+TEST(ShopDiscount, AnUnusedDiscountComesBackAfterARestart) {
+    LevelSceneHarness::UseGameAssets();
+    ReturningPlayer player("Main");
+    {
+        ShopScene first("Main", false);
+        first.ReachLevel(9);
+        first.Open();
+        first.TapAt(first.Reach("shopVideo:5"));
+        first.backend.StepSeconds(0.5);
+        ASSERT_EQ(first.game->carDiscountCounter[5], 1);
+        first.world.SendApplicationQuit();
+        engine::Settings::Save();
+    }
+    ShopScene again("Main", false);
+    EXPECT_EQ(again.game->carDiscountCounter[5], 1);
+    again.Open();
+    EXPECT_TRUE(again.shop->DiscountTagShown(5));
+    EXPECT_FALSE(again.shop->RowVideoShown(5));
+    EXPECT_EQ(again.shop->RowPriceText(5), again.game->GetShopCarPrice(5).ValueString());
 }
 
 // --- the video offers with every ad outcome ------------------------------------------------------------
