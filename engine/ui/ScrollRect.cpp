@@ -43,19 +43,37 @@ void ScrollRect::LateUpdate() {
 }
 
 // Distances are from the content's top edge downwards, where the offset is measured too.
+bool ScrollRect::Span(const RectTransform& child, float& top, float& bottom) const {
+    if (!content || child.anchorMin.y != child.anchorMax.y) return false;
+    const float height = content->sizeDelta.y, h = child.sizeDelta.y;
+    const float centre =
+        height - (child.anchorMin.y * height + child.anchoredPosition.y + (0.5f - child.pivot.y) * h);
+    top = centre - h / 2;
+    bottom = centre + h / 2;
+    return true;
+}
+
 void ScrollRect::Cull() {
     auto* viewport = gameObject()->GetComponent<RectTransform>();
     if (!cullContent || !content || !viewport) return;
-    const float height = content->sizeDelta.y, top = offset_, bottom = offset_ + viewport->size().y;
+    const float from = offset_, to = offset_ + viewport->size().y;
     for (Transform* child : content->transform()->children()) {
         auto* rect = child->gameObject()->GetComponent<RectTransform>();
-        if (!rect || rect->anchorMin.y != rect->anchorMax.y) continue;
-        const float h = rect->sizeDelta.y;
-        const float centre =
-            height - (rect->anchorMin.y * height + rect->anchoredPosition.y + (0.5f - rect->pivot.y) * h);
-        const bool shows = centre + h / 2 > top && centre - h / 2 < bottom;
+        float top = 0, bottom = 0;
+        if (!rect || !Span(*rect, top, bottom)) continue;
+        const bool shows = bottom > from && top < to;
         if (child->gameObject()->activeSelf() != shows) child->gameObject()->SetActive(shows);
     }
+}
+
+void ScrollRect::ScrollIntoView(const RectTransform& child) {
+    auto* viewport = gameObject()->GetComponent<RectTransform>();
+    float top = 0, bottom = 0;
+    if (!viewport || !Span(child, top, bottom)) return;
+    if (bottom > offset_ + viewport->size().y)
+        SetOffset(bottom - viewport->size().y);
+    else if (top < offset_)
+        SetOffset(top);
 }
 
 void ScrollRect::OnUiPointerDown(const UiPointerEvent&) {

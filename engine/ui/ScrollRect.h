@@ -34,6 +34,8 @@ class ScrollRect : public Component, public UiPointerHandler, public UiScrollHan
     // Jumps to `value` (clamped), stopping any glide.
     void SetOffset(float value);
     bool moving() const { return dragging_ || gliding_ || easing_; }
+    // Jumps the least distance that shows the whole of `child` (a child of the content).
+    void ScrollIntoView(const RectTransform& child);
 
     void Update() override;
     void LateUpdate() override;
@@ -47,6 +49,8 @@ class ScrollRect : public Component, public UiPointerHandler, public UiScrollHan
     void Apply();
     void Settle(float dt);
     void Cull();
+    // `child`'s top and bottom edge in content space; false for a child without point anchors.
+    bool Span(const RectTransform& child, float& top, float& bottom) const;
 
     float offset_ = 0;
     float pressOffset_ = 0;

@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/board/ParkingController.h"
 #include "game/level/GameController.h"
@@ -96,10 +97,11 @@ void ShopPopupController::Update() {
     if (total != prevCurrency && IsShowing()) SetupShop();
     prevCurrency = total;
     SetCurrencyLabel();
-    // The badge on the shop button follows the free-piece offer also while the shop is closed.
+    // The badge on the shop button (and what the rows offer) follows the free-piece offer and the
+    // highest level also while the shop is closed.
     CM_AdController* ads = CM_AdController::Instance();
     const bool ready = ads && ads->CanGetFreeCar();
-    if (ready != freeCarReady_) SetupShop();
+    if (ready != freeCarReady_ || game->GetHighestCarLevel() != shownHighest_) SetupShop();
 }
 
 void ShopPopupController::SetCurrencyLabel() {
@@ -125,6 +127,20 @@ void ShopPopupController::ShowShop() {
     Popup::Open(*window, shop.get(), PopupStyle());
     SetCurrencyLabel();
     SetupShop();
+    ShowBestRow();
+}
+
+// The highest level on sale is what a player comes for; the list stays put if it shows already.
+void ShopPopupController::ShowBestRow() {
+    const int best = HighestBuyableRow();
+    if (!list || best >= RowCount() || !rows[static_cast<size_t>(best)].root) return;
+    auto* row = rows[static_cast<size_t>(best)].root->GetComponent<engine::RectTransform>();
+    // A window shown this frame has not been laid out yet: sizes first.
+    engine::Transform* canvas = shop->transform()->parent();
+    auto* root = canvas ? canvas->gameObject()->GetComponent<engine::RectTransform>() : nullptr;
+    if (!row || !root) return;
+    root->LayoutNow();
+    list->ScrollIntoView(*row);
 }
 
 void ShopPopupController::HideShop(bool /*withoutAd*/) {
@@ -229,6 +245,7 @@ void ShopPopupController::SetPrices() {
 void ShopPopupController::SetupShop() {
     GameController* game = GameController::Instance();
     if (!game || rows.empty()) return;
+    shownHighest_ = game->GetHighestCarLevel();
     SetPrices();
     for (int id = 0; id < RowCount(); ++id) {
         ShowLockedLook(id);

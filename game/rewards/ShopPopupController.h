@@ -14,6 +14,7 @@ class Button;
 class GameObject;
 class Image;
 class RectTransform;
+class ScrollRect;
 class Text;
 }  // namespace engine
 
@@ -68,6 +69,8 @@ class ShopPopupController : public engine::Component {
     engine::Ref<engine::Text> currency;
     engine::Ref<engine::GameObject> notificationIcon;
     engine::Ref<engine::GameObject> shop;
+    // The scrolling list of rows; opening the shop brings the best row it sells into view.
+    engine::Ref<engine::ScrollRect> list;
     Value prevCurrency = 0;
     int openedShop = 0;
     int discountCarLevel = 1;
@@ -118,11 +121,13 @@ class ShopPopupController : public engine::Component {
     void SetFreeCarOffer();
     void SetVideoButton(int row, bool shown);
     void ShowUnlockHints();
+    void ShowBestRow();
     void SetCurrencyLabel();
     engine::Sprite DigitSprite(int digit) const;
     static bool NoFreeSpot();
     // The component the shared popup list knows the shop window by.
     engine::Component* Window() const;
     bool freeCarReady_ = false;
+    int shownHighest_ = -1;
     inline static engine::Ref<ShopPopupController> instance_;
 };

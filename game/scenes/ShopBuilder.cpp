@@ -189,6 +189,7 @@ void BuildRows(engine::Transform* panel, const ShopLayout& layout, const std::st
     scroll->content = content;
     scroll->wheelStep = layout.wheelStep;
     scroll->cullContent = true;
+    shop->list = scroll;
 }
 
 // A red dot with "!" on the shop button: a video offer waits inside.

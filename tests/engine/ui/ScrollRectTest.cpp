@@ -145,3 +145,16 @@ TEST(ScrollRect, CullingKeepsOnlyTheRowsInTheFrameActiveAndBringsThemBackAsTheyS
     s.Tap({270, 560});  // row 5, back in the frame, takes taps again
     EXPECT_EQ(s.clicks[5], 1);
 }
+
+TEST(ScrollRect, ScrollIntoViewMovesTheLeastThatShowsTheWholeRow) {
+    ListScene s;
+    auto row = [&s](int i) {
+        return s.content->transform()->GetChild(i)->gameObject()->GetComponent<RectTransform>();
+    };
+    s.scroll->ScrollIntoView(*row(1));  // shows already
+    EXPECT_FLOAT_EQ(s.scroll->offset(), 0);
+    s.scroll->ScrollIntoView(*row(4));  // below: its bottom edge (745) comes to the frame's
+    EXPECT_FLOAT_EQ(s.scroll->offset(), 745 - 300);
+    s.scroll->ScrollIntoView(*row(2));  // above: its top edge (305) comes to the frame's
+    EXPECT_FLOAT_EQ(s.scroll->offset(), 305);
+}

@@ -158,6 +158,23 @@ INSTANTIATE_TEST_SUITE_P(HighestLevels, ShopRows,
                                            ShopRowsCase{"Highest9", 9, Range(0, 5), Range(6, 9), 5, 3}),
                          CaseNames::ByField(&ShopRowsCase::name));
 
+TEST(ShopOffers, FollowANewHighestLevelAndTheFreePieceOfferWhileTheShopIsClosed) {
+    ShopScene s("Main");
+    s.ReachLevel(9);
+    s.backend.StepFrames(1);
+    EXPECT_FALSE(s.shop->RowVideoShown(3));
+    CM_AdController::Instance()->CanGetFreeCar(true);
+    s.backend.StepFrames(1);
+    EXPECT_EQ(ShopDump::Section()["rows"][3]["offer"], "free");
+    EXPECT_TRUE(s.shop->notificationIcon->activeSelf());
+    s.game->UnlockCar(10, false);
+    s.backend.StepFrames(1);
+    EXPECT_EQ(ShopDump::Section()["rows"][3]["offer"], "");
+    EXPECT_EQ(ShopDump::Section()["rows"][4]["offer"], "free");
+    EXPECT_EQ(ShopDump::Section()["rows"][6]["offer"], "discount");
+    EXPECT_FALSE(s.shop->IsShowing());
+}
+
 // --- the level badges -----------------------------------------------------------------------------
 
 TEST(ShopBadges, OneDigitUpToNineTwoDigitsFromTenOn) {
@@ -234,6 +251,14 @@ TEST_P(ShopScrolling, ADragAndTheWheelMoveTheListAndTheRowsThatLeaveItTakeNoTaps
 INSTANTIATE_TEST_SUITE_P(Levels, ShopScrolling,
                          ::testing::Values(LevelSceneBuilder::kMainScene, LevelSceneBuilder::kSecondScene),
                          CaseNames::ByText);
+
+TEST(ShopOpening, OpensWithTheHighestLevelOnSaleInView) {
+    ShopScene s("Main");
+    s.ReachLevel(14);
+    s.Open();
+    EXPECT_TRUE(s.Point("shopBuy:10"));
+    EXPECT_FALSE(s.Point("shopBuy:0"));
+}
 
 // --- buying -----------------------------------------------------------------------------------------
 
