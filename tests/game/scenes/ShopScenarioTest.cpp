@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -18,6 +20,7 @@
 #include "game/rewards/ShopPopupController.h"
 #include "game/scenes/ShopBuilder.h"
 #include "game/scenes/ShopDump.h"
+#include "game/sdk/AnalyticsLog.h"
 #include "game/sdk/DesktopAds.h"
 #include "game/ui/InformationPopupController.h"
 #include "tests/game/scenes/LevelSceneHarness.h"
@@ -37,7 +40,10 @@ class ShopScene : public LevelSceneHarness {
     // `newPlayer` false plays on in the data folder of the player already made.
     explicit ShopScene(const std::string& scene, bool newPlayer = true) {
         UseGameAssets();
-        if (newPlayer) player_.emplace(scene);
+        if (newPlayer) {
+            player_.emplace(scene);
+            AnalyticsLog::SetPath((player_->folder().path() / AnalyticsLog::kFileName).string());
+        }
         world.Get<AppServices>();  // answers from the ads arrive as native messages
         Load(scene);
         shop = Shop::Instance();
@@ -45,6 +51,7 @@ class ShopScene : public LevelSceneHarness {
     }
     ~ShopScene() {
         Unload();
+        AnalyticsLog::SetPath("");
         engine::NativeMessages::Clear();
         DesktopAds::SetMode("editor");
     }
@@ -85,6 +92,16 @@ class ShopScene : public LevelSceneHarness {
             ->GetComponent<engine::ScrollRect>();
     }
     std::string Toast() const { return InformationPopupController::Instance()->NotificationString(); }
+    // How often the analytics file names `event` (with its quotes, so a longer name does not count).
+    int Logged(const std::string& event) const {
+        std::ifstream in(AnalyticsLog::Path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        int count = 0;
+        for (size_t at = text.find('"' + event + '"'); at != std::string::npos;
+             at = text.find('"' + event + '"', at + 1))
+            ++count;
+        return count;
+    }
     Value Total() const { return game->CurrCurrency() + game->CurrencyToAdd(); }
 
     Shop* shop = nullptr;
@@ -379,6 +396,8 @@ TEST_P(ShopVideos, TheDiscountOnlyForAWatchedVideo) {
     EXPECT_EQ(s.game->carDiscountCounter[5], GetParam().pays ? 1 : 0);
     EXPECT_EQ(s.shop->DiscountTagShown(5), GetParam().pays);
     EXPECT_TRUE(s.shop->IsShowing());
+    EXPECT_EQ(s.Logged("dicount_Buy_Dragon"), 1);
+    EXPECT_EQ(s.Logged("VideoReward:ShopDiscount:Complete"), GetParam().pays ? 1 : 0);
     if (!GetParam().pays) {
         EXPECT_EQ(s.Toast(), "Sorry, Ad is not available");
     }
@@ -411,6 +430,7 @@ TEST_P(ShopVideos, TheFreePieceOnlyForAWatchedVideoWhichAlsoClosesTheShop) {
         EXPECT_EQ(s.Toast(), "Sorry, Ad is not available");
     }
     EXPECT_TRUE(Same(s.Total(), total));  // free either way
+    EXPECT_EQ(s.Logged("free_GetDragon_Shop"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDesktopAdMode, ShopVideos,
