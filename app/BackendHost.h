@@ -14,6 +14,7 @@ class BackendHost : public DriverHost {
     void PointerDown(engine::Vec2 p) override { backend_.PointerDown(p); }
     void PointerMove(engine::Vec2 p) override { backend_.PointerMove(p); }
     void PointerUp(engine::Vec2 p) override { backend_.PointerUp(p); }
+    void PointerWheel(engine::Vec2 p, float notches) override { backend_.PointerWheel(p, notches); }
     bool AdvanceClock(double seconds) override;
     void SetFocus(bool hasFocus) override { backend_.SetFocus(hasFocus); }
     void SetPause(bool paused) override { backend_.SetPause(paused); }

@@ -94,6 +94,8 @@ Driver::Json Driver::Execute(const DriverCommand& c) {
             return Tap(c);
         case K::Drag:
             return Drag(c);
+        case K::Wheel:
+            return Wheel(c);
         case K::Clock:
             if (!host_.AdvanceClock(c.seconds))
                 return Failure("clock",
@@ -183,6 +185,21 @@ Driver::Json Driver::Drag(const DriverCommand& c) {
     a["from"] = PointJson(*from);
     a["to"] = PointJson(*to);
     if (!blocked.empty()) a["blocked"] = blocked;
+    return a;
+}
+
+// The turn lands in one frame; a few more let the list ease to where the notches take it.
+Driver::Json Driver::Wheel(const DriverCommand& c) {
+    auto at = Resolve(c.from);
+    if (!at) return Failure("wheel", MissingTarget(c.from.name));
+    host_.PointerMove(*at);
+    host_.PointerWheel(*at, static_cast<float>(c.seconds));
+    host_.StepFrames(kWheelFrames);
+    Json a;
+    a["ok"] = true;
+    a["cmd"] = "wheel";
+    a["at"] = PointJson(*at);
+    a["notches"] = c.seconds;
     return a;
 }
 

@@ -39,6 +39,7 @@ class Driver {
 
     // Frames a drag takes from press to release.
     static constexpr int kDragSteps = 8;
+    static constexpr int kWheelFrames = 10;
     // Frames the pointer rests on the target before the release, as a finger does: a dragged
     // piece only learns what lies under it in the frame after it arrives there.
     static constexpr int kRestFrames = 1;
@@ -47,6 +48,7 @@ class Driver {
     Json Execute(const DriverCommand& c);
     Json Tap(const DriverCommand& c);
     Json Drag(const DriverCommand& c);
+    Json Wheel(const DriverCommand& c);
     std::string Blocked() const;
     std::string MissingTarget(const std::string& name) const;
 

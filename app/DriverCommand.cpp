@@ -88,6 +88,8 @@ const char* DriverCommandName(DriverCommand::Kind kind) {
             return "screenshot";
         case DriverCommand::Kind::Locate:
             return "locate";
+        case DriverCommand::Kind::Wheel:
+            return "wheel";
     }
     return "?";
 }
@@ -143,6 +145,13 @@ ParsedCommand ParseDriverCommand(const std::string& line) {
         if (!ReadTarget(t, i, c.from) || !ReadTarget(t, i, c.to) || i != t.size())
             return Fail("drag needs FROM TO, each NAME or X Y");
         c.kind = DriverCommand::Kind::Drag;
+        return Ok(c);
+    }
+    if (verb == "wheel") {
+        size_t i = 1;
+        if (!ReadTarget(t, i, c.from) || i + 1 != t.size() || !ToDouble(t[i], c.seconds))
+            return Fail("wheel needs AT NOTCHES: AT a NAME or X Y, NOTCHES > 0 away from the user");
+        c.kind = DriverCommand::Kind::Wheel;
         return Ok(c);
     }
     if (verb == "focus") return ParseFlag(DriverCommand::Kind::Focus, t);

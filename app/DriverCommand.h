@@ -14,10 +14,24 @@ struct DriverTarget {
 };
 
 struct DriverCommand {
-    enum class Kind { Frames, Wait, Tap, Drag, Clock, Focus, Pause, Quit, Dump, Log, Screenshot, Locate };
+    enum class Kind {
+        Frames,
+        Wait,
+        Tap,
+        Drag,
+        Clock,
+        Focus,
+        Pause,
+        Quit,
+        Dump,
+        Log,
+        Screenshot,
+        Locate,
+        Wheel
+    };
     Kind kind = Kind::Dump;
     int frames = 0;
-    double seconds = 0;
+    double seconds = 0;  // also the wheel's notches
     bool flag = false;
     DriverTarget from, to;
     std::string path;

@@ -13,6 +13,8 @@ class DriverHost {
     virtual void PointerDown(engine::Vec2 screen) = 0;
     virtual void PointerMove(engine::Vec2 screen) = 0;
     virtual void PointerUp(engine::Vec2 screen) = 0;
+    // A mouse-wheel turn at `screen` (notches > 0 away from the user); hosts without one ignore it.
+    virtual void PointerWheel(engine::Vec2 /*screen*/, float /*notches*/) {}
     // Moves the wall clock on without running frames (time away); false where the clock is the
     // system's (a window), which cannot be moved.
     virtual bool AdvanceClock(double seconds) = 0;

@@ -35,6 +35,7 @@
 #include "game/scenes/RaceDump.h"
 #include "game/scenes/RewardsDump.h"
 #include "game/scenes/SaveDump.h"
+#include "game/scenes/ShopDump.h"
 #include "game/sdk/AnalyticsLog.h"
 #include "game/sdk/DesktopAds.h"
 #include "game/sdk/PublisherCohorts.h"
@@ -106,6 +107,8 @@ void GameApp::ConfigureDriver(Driver& driver) {
     for (auto& [name, resolver] : GiftPopupsDump::Targets()) driver.AddTargetResolver(name, resolver);
     driver.AddDumpSection(ChallengeDump::kSectionName, &ChallengeDump::Section);
     for (auto& [name, resolver] : ChallengeDump::Targets()) driver.AddTargetResolver(name, resolver);
+    driver.AddDumpSection(ShopDump::kSectionName, &ShopDump::Section);
+    for (auto& [name, resolver] : ShopDump::Targets()) driver.AddTargetResolver(name, resolver);
     driver.SetBlockedReport(&LevelDump::BoardBlocked);
     for (auto& [name, resolver] : RaceDump::Targets()) driver.AddTargetResolver(name, resolver);
     for (auto& [name, section] : DropsDump::Sections()) driver.AddDumpSection(name, section);

@@ -16,6 +16,9 @@ void Backend::PointerMove(Vec2 p) {
 void Backend::PointerUp(Vec2 p) {
     world_.Get<Input>().PointerUp(p);
 }
+void Backend::PointerWheel(Vec2 p, float notches) {
+    world_.Get<Input>().PointerWheel(p, notches);
+}
 void Backend::KeyDown(Key key) {
     world_.Get<Input>().KeyDown(key);
 }

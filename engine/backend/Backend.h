@@ -29,6 +29,8 @@ class Backend {
     void PointerDown(Vec2 screenLogical);
     void PointerMove(Vec2 screenLogical);
     void PointerUp(Vec2 screenLogical);
+    // A mouse-wheel turn with the pointer at `screenLogical`; `notches` > 0 away from the user.
+    void PointerWheel(Vec2 screenLogical, float notches);
     void KeyDown(Key key);
     void KeyUp(Key key);
 

@@ -112,6 +112,15 @@ void SdlBackend::OnRawMouse(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             if (e.motion.windowID == id) PointerMove(ToLogical(e.motion.x, e.motion.y));
             break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.windowID == id) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float notches =
+                    static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+                PointerWheel(ToLogical(x, y), notches);
+            }
+            break;
         default:
             break;
     }

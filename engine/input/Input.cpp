@@ -16,6 +16,9 @@ void Input::PointerMove(Vec2 screenLogical) {
 void Input::PointerUp(Vec2 screenLogical) {
     queue_.push_back({EventKind::PointerUp, screenLogical});
 }
+void Input::PointerWheel(Vec2 screenLogical, float notches) {
+    queue_.push_back({EventKind::Wheel, screenLogical, Key::None, notches});
+}
 void Input::KeyDown(Key key) {
     queue_.push_back({EventKind::KeyDown, {}, key});
 }
@@ -30,6 +33,7 @@ Vec3 Input::mouseWorldPosition() const {
 
 void Input::PreUpdate(World& world) {
     pressedThisFrame_ = releasedThisFrame_ = false;
+    scrollThisFrame_ = 0;
     keysDown_.reset();
     keysUp_.reset();
     // Handlers may feed new events (the driver does); those wait for the next frame.
@@ -49,6 +53,9 @@ void Input::Play(World& world, const Event& e) {
             break;
         case EventKind::PointerUp:
             Release(world, e.position);
+            break;
+        case EventKind::Wheel:
+            Wheel(world, e.position, e.notches);
             break;
         case EventKind::KeyDown:
             if (Valid(e.key) && !keysHeld_.test(Index(e.key))) {  // auto-repeat is not a new press
@@ -89,6 +96,13 @@ void Input::Release(World& world, Vec2 screen) {
     }
     SendToPressed(world, PointerPhase::Up);
     pressed_.reset();
+}
+
+void Input::Wheel(World& world, Vec2 screen, float notches) {
+    scrollThisFrame_ += notches;
+    if (!uiWheelHandler_) return;
+    UiWheelHandler handler = uiWheelHandler_;
+    world.Guard(nullptr, "UI wheel handler", [&] { handler(screen, notches); });
 }
 
 void Input::DeliverDrag(World& world) {

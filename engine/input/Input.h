@@ -31,11 +31,14 @@ enum class PointerPhase { Down, Drag, Up };
 //   - the release sends OnPointerUp to it.
 // A press and release within one frame give down and up, no drag.
 // The frame flags (GetMouseButtonDown/Up, GetKeyDown/Up) hold for the frame in
-// which the event was played.
+// which the event was played. A wheel turn goes to the UI's wheel handler at the
+// pointer's place and adds to mouseScrollDelta for that frame.
 class Input : public Subsystem {
   public:
     // The UI canvas's hit test: true when the UI took the event (only the answer to Down counts).
     using UiHandler = std::function<bool(PointerPhase, Vec2 screenLogical)>;
+    // The UI's wheel handler: `notches` > 0 when the wheel turns away from the user.
+    using UiWheelHandler = std::function<bool(Vec2 screenLogical, float notches)>;
 
     // After the trigger contacts (Physics2D::kOrder).
     static constexpr int kOrder = -100;
@@ -46,9 +49,11 @@ class Input : public Subsystem {
     void PointerDown(Vec2 screenLogical);
     void PointerMove(Vec2 screenLogical);
     void PointerUp(Vec2 screenLogical);
+    void PointerWheel(Vec2 screenLogical, float notches);
     void KeyDown(Key key);
     void KeyUp(Key key);
     void SetUiHandler(UiHandler handler) { uiHandler_ = std::move(handler); }
+    void SetUiWheelHandler(UiWheelHandler handler) { uiWheelHandler_ = std::move(handler); }
 
     // --- queries for game code ----------------------------------------------
     // Logical screen point of the pointer as of this frame.
@@ -59,6 +64,8 @@ class Input : public Subsystem {
     bool GetMouseButton(int button) const { return button == 0 && held_; }
     bool GetMouseButtonDown(int button) const { return button == 0 && pressedThisFrame_; }
     bool GetMouseButtonUp(int button) const { return button == 0 && releasedThisFrame_; }
+    // Wheel notches turned this frame (y > 0 away from the user); x is always 0.
+    Vec2 mouseScrollDelta() const { return {0, scrollThisFrame_}; }
     bool GetKey(Key key) const { return Valid(key) && keysHeld_.test(Index(key)); }
     bool GetKeyDown(Key key) const { return Valid(key) && keysDown_.test(Index(key)); }
     bool GetKeyUp(Key key) const { return Valid(key) && keysUp_.test(Index(key)); }
@@ -68,11 +75,12 @@ class Input : public Subsystem {
     bool pressIsOnUi() const { return held_ && pressOnUi_; }
 
   private:
-    enum class EventKind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };
+    enum class EventKind { PointerDown, PointerMove, PointerUp, Wheel, KeyDown, KeyUp };
     struct Event {
         EventKind kind;
         Vec2 position;
         Key key = Key::None;
+        float notches = 0;
     };
     static constexpr size_t kKeyCount = static_cast<size_t>(Key::Count);
     static bool Valid(Key key) { return key > Key::None && key < Key::Count; }
@@ -87,7 +95,10 @@ class Input : public Subsystem {
     GameObject* ObjectUnder(World& world, Vec2 screen) const;
 
     std::vector<Event> queue_;
+    void Wheel(World& world, Vec2 screen, float notches);
     UiHandler uiHandler_;
+    UiWheelHandler uiWheelHandler_;
+    float scrollThisFrame_ = 0;
     Vec2 position_{};
     bool held_ = false;
     bool pressOnUi_ = false;

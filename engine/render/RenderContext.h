@@ -53,6 +53,9 @@ class RenderContext {
     // when it is valid. Contexts that cannot draw geometry ignore it.
     virtual void DrawGeometry(const Sprite* /*sprite*/, const Vertex* /*vertices*/, int /*vertexCount*/,
                               const int* /*indices*/, int /*indexCount*/) {}
+    // Limits what is drawn from now on to `clip` (logical pixels, y down); null draws everywhere
+    // again. Scrolling lists use it so rows slide under their frame instead of over it.
+    virtual void SetClipRect(const RectF* /*clip*/) {}
 
     // Caches that keep things per context (labels' textures) hold this number, not the
     // address: a context made where a freed one lived must not inherit its textures.

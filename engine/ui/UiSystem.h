@@ -5,6 +5,7 @@
 #include "engine/core/Subsystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderContext.h"
+#include "engine/ui/UiPointerHandler.h"
 
 namespace engine {
 
@@ -41,6 +42,8 @@ class UiSystem : public Subsystem {
     // True when the UI took the pointer: a press on a raycast target, and the
     // drags and release that belong to it. Then the world must not see it.
     bool HandlePointer(PointerPhase phase, Vec2 screen);
+    // A wheel turn at `screen`: true when a scroll handler under the pointer took it.
+    bool HandleWheel(Vec2 screen, float notches);
     // The front-most raycast target under the point, or null.
     Graphic* Raycast(Vec2 screen) const;
     bool IsPointerOverUi(Vec2 screen) const { return Raycast(screen) != nullptr; }
@@ -50,10 +53,18 @@ class UiSystem : public Subsystem {
         Ref<Graphic> graphic;
         float alpha = 1;
         bool blocksRaycasts = true;
+        bool clipped = false;
+        RectF clip{};  // screen rectangle of the masks above, when clipped
+    };
+    struct Clip {
+        bool on = false;
+        RectF rect{};
     };
 
     void EnsureHooks(World& world);
-    void Collect(Transform* node, float alpha, bool blocks);
+    void Collect(Transform* node, float alpha, bool blocks, Clip clip);
+    // Hands a press that has moved past the threshold from a button to the scroll view above it.
+    void HandOverDrag(const UiPointerEvent& event);
     UiPointerHandler* HandlerFor(Graphic* hit, Component** owner) const;
 
     std::vector<Item> items_;
@@ -65,6 +76,7 @@ class UiSystem : public Subsystem {
     Ref<Component> pressed_;
     bool pressConsumed_ = false;
     Vec2 pressPosition_{};
+    bool handedOver_ = false;
 };
 
 }  // namespace engine

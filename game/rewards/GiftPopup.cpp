@@ -1,4 +1,5 @@
 #include "game/rewards/GiftPopup.h"
+#include "game/rewards/ShopPopupController.h"
 
 #include "engine/audio/Audio.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,7 +19,10 @@ void GiftPopup::Close(int& closeCount) {
     Popup::Close(*this, bgAnim.get(), Popup::Style{});
     RateUsRequests::CountClose(closeCount);
     if (closed) return;
-    if (closeShopBehind) closeShopBehind();
+    if (closeShopBehind)
+        closeShopBehind();
+    else if (ShopPopupController* shop = ShopPopupController::Instance())
+        shop->HideShop(true);
     closed = true;
 }
 

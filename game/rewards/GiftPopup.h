@@ -32,7 +32,7 @@ class GiftPopup : public engine::Component {
     bool closed = true;
     bool watchedAd = false;
 
-    // Closes the shop when a reward was taken over it; set by the shop's scene.
+    // Replaces closing the shop behind a granted reward (tests); empty, the scene's shop closes.
     inline static std::function<void()> closeShopBehind;
 
     void Awake() override;

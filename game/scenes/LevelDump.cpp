@@ -13,6 +13,7 @@
 #include "game/level/LevelPopupController.h"
 #include "game/level/UnlockPopupController.h"
 #include "game/rewards/IdleEarningsPopupController.h"
+#include "game/rewards/ShopPopupController.h"
 #include "game/rewards/VideoTipsController.h"
 #include "game/scenes/DumpJson.h"
 #include "game/scenes/GiftPopupsDump.h"
@@ -83,6 +84,8 @@ Json LevelDump::Popups() {
     VideoTipsController* tips = VideoTipsController::Instance();
     j["VideoTips"] = tips && tips->IsOpen();
     for (const auto& [name, open] : GiftPopupsDump::OpenPopups()) j[name] = open;
+    ShopPopupController* shop = ShopPopupController::Instance();
+    j["ShopPopup"] = shop && shop->IsShowing();
     if (GameController* game = GameController::Instance()) j["UIIsOpen"] = game->UIIsOpen();
     return j;
 }

@@ -32,6 +32,7 @@
 #include "game/scenes/RewardWheelBuilder.h"
 #include "game/scenes/RoadBuilder.h"
 #include "game/scenes/SceneKit.h"
+#include "game/scenes/ShopBuilder.h"
 #include "game/scenes/TrackBuilder.h"
 #include "game/scenes/TutorialBuilder.h"
 #include "game/scenes/UiFactory.h"
@@ -135,6 +136,7 @@ void LevelSceneBuilder::Build(World& world, const std::string& sceneName) {
     ProgressPopupsBuilder::BuildUnlockPopup(space, *config, Theme(*config));
     RewardWheelBuilder::Build(space);
     IdlePopupBuilder::Build(space);
+    ShopBuilder::Build(space, game, Theme(*config));
     GiftPopupsBuilder::Build(space, game);
     RatePromptBuilder::Build(space);
     ProgressPopupsBuilder::BuildToast(space, layout.toastScale);

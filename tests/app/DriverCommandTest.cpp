@@ -27,6 +27,8 @@ TEST(DriverCommand, GoodLines) {
         {"screenshot out.png", Kind::Screenshot},
         {"  frames   3  ", Kind::Frames},
         {"locate spot:2", Kind::Locate},
+        {"wheel ShopRows -3", Kind::Wheel},
+        {"wheel 270 500 1.5", Kind::Wheel},
     };
     for (const Case& c : cases) {
         ParsedCommand p = ParseDriverCommand(c.line);
@@ -47,15 +49,28 @@ TEST(DriverCommand, TargetsAreReadAsPointsOrNames) {
 }
 
 TEST(DriverCommand, BadLinesGiveAnErrorNotACommand) {
-    const char* bad[] = {"jump",       "frames",   "frames -1",  "frames x",   "wait -2",
-                         "wait nan",   "tap",      "tap 100",    "tap 1 2 3",  "drag a",
-                         "drag 1 2 3", "clock -5", "clock +",    "focus 2",    "pause",
-                         "quit now",   "dump all", "screenshot", "frames 1 2", "locate"};
+    const char* bad[] = {"jump",       "frames",        "frames -1",      "frames x",         "wait -2",
+                         "wait nan",   "tap",           "tap 100",        "tap 1 2 3",        "drag a",
+                         "drag 1 2 3", "clock -5",      "clock +",        "focus 2",          "pause",
+                         "quit now",   "dump all",      "screenshot",     "frames 1 2",       "locate",
+                         "wheel",      "wheel 270 500", "wheel ShopRows", "wheel ShopRows x", "wheel a 1 2"};
     for (const char* line : bad) {
         ParsedCommand p = ParseDriverCommand(line);
         EXPECT_FALSE(p.command) << line;
         EXPECT_FALSE(p.error.empty()) << line;
     }
+}
+
+TEST(DriverCommand, AWheelTurnKeepsItsPlaceAndNotches) {
+    ParsedCommand named = ParseDriverCommand("wheel shopBuy:4 -2");
+    ASSERT_TRUE(named.command) << named.error;
+    EXPECT_EQ(named.command->from.name, "shopBuy:4");
+    EXPECT_EQ(named.command->seconds, -2);
+    ParsedCommand point = ParseDriverCommand("wheel 270 500 3");
+    ASSERT_TRUE(point.command) << point.error;
+    EXPECT_TRUE(point.command->from.isPoint());
+    EXPECT_EQ(point.command->from.y, 500);
+    EXPECT_EQ(point.command->seconds, 3);
 }
 
 TEST(DriverCommand, BlankLinesAndCommentsAreSkipped) {

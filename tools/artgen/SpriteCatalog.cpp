@@ -7,6 +7,7 @@
 #include "IconArt.h"
 #include "PieceArt.h"
 #include "SceneArt.h"
+#include "ShopArt.h"
 #include "UiArt.h"
 #include "WheelArt.h"
 
@@ -37,6 +38,7 @@ std::vector<SpriteImage> SpriteCatalog::build() {
     EffectArt::addAll(sprites);
     WheelArt::addAll(sprites);
     DropArt::addAll(sprites);
+    ShopArt::addAll(sprites);
     return sprites;
 }
 

@@ -56,6 +56,11 @@ class BoardState:
         self.toast_active = bool(toast.get("IsActive"))
         self.toast_text = (toast.get("notificationText") or "", (toast.get("cantSellMessage") or "").strip())
 
+        shop = state.get("shop") or {}
+        self.shop_open = bool(shop.get("open"))
+        rows = shop.get("rows") or []
+        self.shop_free_row = next((r["level"] for r in rows if r.get("offer") == "free"), None)
+
         tutorial = state.get("tutorial")
         self.tutorial_active = bool(isinstance(tutorial, dict) and tutorial.get("active"))
         # Video buttons show only while a video can be offered, from the first check after the

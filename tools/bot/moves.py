@@ -204,6 +204,65 @@ class Moves:
         paid = (after.raw.get("wheel") or {}).get("lastGrant") or {}
         if not paid.get("mantissa"):
             self.note("move ignored", "the wheel's reward paid nothing")
+    # --- the shop ------------------------------------------------------------------------------
+
+    def _open_shop(self):
+        if not self._tap("ShopButton"):
+            return False
+        self.wait(POPUP_SETTLE)
+        return True
+
+    def _reach(self, target):
+        """Turns the wheel over the shop's list until `target` shows inside it: back to the top
+        first (the list stays where the last visit left it), then down a notch at a time."""
+        if self.located(target):
+            return True
+        self.game.send("wheel ShopRows 50")
+        self.wait(0.3)
+        for _ in range(30):
+            if self.located(target):
+                return True
+            self.game.send("wheel ShopRows -1")
+            self.wait(0.2)
+        return self.located(target)
+
+    def _close_shop(self):
+        state = self.look()
+        if state.shop_open:
+            self._tap("ShopClose")
+            self.wait(POPUP_SETTLE)
+            state = self.look()
+        return state
+
+    def shop_buy(self, level, before):
+        self._count("shop buy")
+        if not self._open_shop():
+            return self._missing("ShopButton", before)
+        if not self._reach("shopBuy:%d" % level):
+            self.note("control missing", "the shop's row %d never scrolled into its list" % level)
+            return self._close_shop()
+        self._tap("shopBuy:%d" % level)
+        self.wait(BUY_SETTLE)
+        after = self._close_shop()
+        if not self._refused("shop buy", after) and after.cars_owned != before.cars_owned + 1:
+            self.note("move ignored", "a buyable shop row with money and a free spot added no piece")
+        return after
+
+    def shop_free(self, row, before):
+        self._count("shop free piece")
+        if not self._open_shop():
+            return self._missing("ShopButton", before)
+        if not self._reach("shopVideo:%d" % row):
+            self.note("control missing", "the shop's free piece on row %d never scrolled into its list" % row)
+            return self._close_shop()
+        self._tap("shopVideo:%d" % row)
+        self.wait(1.0)
+        after = self.look()
+        if after.shop_open:
+            self.note("move ignored", "the shop stayed open after its free piece was granted")
+        after = self._close_shop()
+        if after.cars_owned != before.cars_owned + 1:
+            self.note("move ignored", "the shop's free piece for a video added no piece")
         return after
 
     # --- popups --------------------------------------------------------------------------------
@@ -261,6 +320,8 @@ class Moves:
         return state, met
 
     def _open_popup(self, state):
+        if state.shop_open:
+            return "shop", ["ShopClose"]
         if state.unlock_popup:
             return "unlock", ["CloseButton"]
         if state.level_popup:
@@ -278,6 +339,8 @@ class Moves:
         return None
 
     def _still_open(self, name, state):
+        if name == "shop":
+            return state.shop_open
         if name == "unlock":
             return state.unlock_popup
         if name == "level-up":

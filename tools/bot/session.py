@@ -149,6 +149,10 @@ class Session:
             return self.moves.open(args[0], state)
         if name == "truck":
             return self.moves.truck(state)
+        if name == "shop_buy":
+            return self.moves.shop_buy(args[0], state)
+        if name == "shop_free":
+            return self.moves.shop_free(args[0], state)
         return self.moves.hypermode(state)
 
     def _leave(self, leave):

@@ -15,6 +15,7 @@ class Strategy:
         self.prices = prices
         self.top_level = prices.level_count - 1
         self.opening_stage = "Buy"
+        self.buys = 0
 
     # --- the tutorial's steps ------------------------------------------------------------------
 
@@ -60,7 +61,8 @@ class Strategy:
         if stage in self.OPENING:
             return self.opening_move(stage, state)
         return (self._unwrap(state) or self._hypermode(state) or self._merge(state) or self._recall_twin(state)
-                or self._fill_track(state) or self._swap_weak_racer(state) or self._buy(state)
+                or self._fill_track(state) or self._swap_weak_racer(state) or self._free_piece(state)
+                or self._buy(state)
                 or self._make_room(state))
 
     def _unwrap(self, state):
@@ -124,8 +126,25 @@ class Strategy:
             return ("recall", weakest)
         return None
 
+    @staticmethod
+    def shop_shown(state):
+        """The shop button shows once a piece above level 4 is unlocked."""
+        return state.highest > 4
+
+    def _free_piece(self, state):
+        """The shop's free piece for a video, whenever it is offered and there is room."""
+        if self.shop_shown(state) and state.shop_free_row is not None and state.free_spots():
+            return ("shop_free", state.shop_free_row)
+        return None
+
     def _buy(self, state):
-        return ("buy",) if self.can_buy(state) else None
+        """Every other purchase goes through the shop's row of the same level once the shop shows."""
+        if not self.can_buy(state):
+            return None
+        self.buys += 1
+        if self.shop_shown(state) and self.buys % 2 == 0:
+            return ("shop_buy", PriceBook.buyable_level(state.highest))
+        return ("buy",)
 
     def _make_room(self, state):
         """A full board with nothing to merge: the weakest piece goes so buying can go on."""

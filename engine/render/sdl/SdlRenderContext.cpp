@@ -1,6 +1,7 @@
 #include "engine/render/sdl/SdlRenderContext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/Log.h"
@@ -260,6 +261,18 @@ void SdlRenderContext::DestroyTexture(TextureId id) {
         SDL_DestroyTexture(texture);
         made_[id - 1] = nullptr;
     }
+}
+
+// The renderer's logical size is the portrait screen, so the clip is given in logical pixels too.
+void SdlRenderContext::SetClipRect(const RectF* clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const int x = static_cast<int>(std::floor(clip->x)), y = static_cast<int>(std::floor(clip->y));
+    SDL_Rect r{x, y, std::max(0, static_cast<int>(std::ceil(clip->x + clip->w)) - x),
+               std::max(0, static_cast<int>(std::ceil(clip->y + clip->h)) - y)};
+    SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlRenderContext::Clear(Color color) {

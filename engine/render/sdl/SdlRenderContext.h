@@ -43,6 +43,7 @@ class SdlRenderContext : public RenderContext {
                      Vec2 pivot = {0.5f, 0.5f}) override;
     void DrawGeometry(const Sprite* sprite, const Vertex* vertices, int vertexCount, const int* indices,
                       int indexCount) override;
+    void SetClipRect(const RectF* clip) override;
 
   private:
     void ReleaseTextures();
