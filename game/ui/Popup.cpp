@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TweenAnimation.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/ui/BoardBlock.h"
 #include "game/ui/FoldoutMenu.h"
 
@@ -26,6 +27,15 @@ void BlockBoard(bool blocked) {
     BoardBlock::Set(blocked);
 }
 
+// A popup playing its closing animation is still drawn, but the board is already free: it must
+// not catch the pointer meant for the pieces under it.
+void LetPointerThrough(engine::Component& popup, bool through) {
+    auto* group = popup.gameObject()->GetComponent<engine::CanvasGroup>();
+    if (!group && !through) return;
+    if (!group) group = popup.gameObject()->AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = !through;
+}
+
 }  // namespace
 
 void Popup::Open(engine::Component& popup, engine::GameObject* animations, const Style& style) {
@@ -34,6 +44,7 @@ void Popup::Open(engine::Component& popup, engine::GameObject* animations, const
     BlockBoard(true);
     if (style.openSound) engine::Audio::Play(style.openSound);
     popup.CancelInvoke(kHideMethod);
+    LetPointerThrough(popup, false);
     popup.gameObject()->SetActive(true);
     if (animations) engine::TweenAnimation::PlayForwardById(animations, style.animationId, true);
 }
@@ -57,6 +68,7 @@ void Popup::Close(engine::Component& popup, engine::GameObject* animations, cons
         object->SetActive(false);
         return;
     }
+    LetPointerThrough(popup, true);
     popup.RegisterMethod(kHideMethod, [object] { object->SetActive(false); });
     popup.Invoke(kHideMethod, closing);
 }

@@ -204,6 +204,8 @@ class Moves:
         paid = (after.raw.get("wheel") or {}).get("lastGrant") or {}
         if not paid.get("mantissa"):
             self.note("move ignored", "the wheel's reward paid nothing")
+        return after
+
     # --- the shop ------------------------------------------------------------------------------
 
     def _open_shop(self):
@@ -320,20 +322,21 @@ class Moves:
         return state, met
 
     def _open_popup(self, state):
+        """The popup on top, the one a tap reaches: they are checked in the order they are drawn."""
+        if state.rate_prompt:
+            # A player in the middle of play puts the rating off; it comes back later.
+            return "rate prompt", ["rate:later"]
+        for name, buttons in GIFT_POPUPS.items():
+            if name in state.gift_popups:
+                return name, buttons
         if state.shop_open:
             return "shop", ["ShopClose"]
+        if self.located("IdleCloseButton"):
+            return "idle earnings", ["IdleCloseButton"]
         if state.unlock_popup:
             return "unlock", ["CloseButton"]
         if state.level_popup:
             return "level-up", ["CloseButton"]
-        if self.located("IdleCloseButton"):
-            return "idle earnings", ["IdleCloseButton"]
-        for name, buttons in GIFT_POPUPS.items():
-            if name in state.gift_popups:
-                return name, buttons
-        if state.rate_prompt:
-            # A player in the middle of play puts the rating off; it comes back later.
-            return "rate prompt", ["rate:later"]
         if state.ui_open and self.located("VideoButton"):
             return "video tip", ["CloseButton"]
         return None
