@@ -1,4 +1,6 @@
 #include "game/challenges/DailyChallengePrompt.h"
+#include "game/ui/FoldoutMenu.h"
+#include "game/ui/Popup.h"
 
 #include <algorithm>
 
@@ -67,6 +69,8 @@ void DailyChallengePrompt::OpenPrompt() {
     if (!DailyChallengeManager::ChallengesActive() || isHiddenCount > 0) return;
     CancelInvoke(kDisableMethod);
     engine::Audio::Play(kOpenSound);
+    // The settings gear folds away as it does for every popup, so it never sits over the panel.
+    if (FoldoutMenu* menu = FoldoutMenu::Instance()) menu->DeactivateFoldout();
     if (Prompt) Prompt->SetActive(true);
     if (!initialized) InitializeDailyChallengePrompt();
     const bool wasOpen = promptOpen;
@@ -151,6 +155,7 @@ void DailyChallengePrompt::UpdateMainReward() {
 
 float DailyChallengePrompt::ClosePrompt() {
     engine::Audio::Play(kOpenSound);
+    if (FoldoutMenu* menu = FoldoutMenu::Instance(); menu && !Popup::AnyOpen()) menu->ActivateFoldout();
     float t = 0;
     for (auto& [object, id] : defaultMenuAnimations) {
         if (!object) continue;

@@ -56,5 +56,6 @@ void AdGatedButtonsBuilder::Build(engine::World& world) {
     if (engine::GameObject* tip = Find(world, "VideoTips/Panel/VideoButton")) VideoButton(tip);
     // The shop button's badge: the component's defaults are the badge's (it pulses, and shows while
     // the free piece waits for a video).
-    if (engine::GameObject* badge = Find(world, "ShopNotification")) badge->AddComponent<VideoAdButtonDisabler>();
+    if (engine::GameObject* badge = Find(world, "ShopNotification"))
+        badge->AddComponent<VideoAdButtonDisabler>();
 }
