@@ -38,16 +38,20 @@ void MarrowbyAds::ShowInterstitial(std::function<void()> onComplete, int positio
 
 void MarrowbyAds::HandleRewardedResult(const std::function<void(bool)>& onComplete, bool success,
                                        PushType type, AdPlayResultCode code) {
+    // A video that pays nothing is answered too: the screens that asked for it (the upgrade popup,
+    // the doubler) close or reset on a failure, and would otherwise wait for an answer forever.
     if (!success) {
         engine::Log::Error(FailureText(type, code));
         ShowNotAvailable();
         engine::Audio::ReopenAudio();
+        if (onComplete) onComplete(false);
         return;
     }
     engine::Audio::ReopenAudio();
     if (type != PushType::Video) {
         engine::Log::Error("非视频广告，不需要给玩家奖励");
         ShowNotAvailable();
+        if (onComplete) onComplete(false);
         return;
     }
     engine::Log::Error("播放广告");

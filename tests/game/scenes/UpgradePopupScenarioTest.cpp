@@ -31,20 +31,18 @@ TEST_F(Upgrade, TheVideoRaisesTheBoughtPieceOneLevelAtTwoSecondsAndClosesAtThree
 
 // The ad layer reports no failure back to the popup, so a failed video leaves it open with only
 // its close button; the ad controller closes it when told of a failure.
-TEST_F(Upgrade, AFailedVideoLeavesThePieceAndThePopupToItsCloseButton) {
+// The failure reaches the ad controller, which closes the popup; the piece stays as it was.
+TEST_F(Upgrade, AFailedVideoClosesThePopupAndLeavesThePiece) {
     DesktopAds::SetMode("OnFail");
     BuyTheTenth();
     TapTarget("UpgradeVideo");
     Settle(3.5);
     UpgradeCarPopup* popup = UpgradeCarPopup::Instance();
     EXPECT_EQ(Toast(), kNotAvailable);
-    EXPECT_FALSE(popup->VideoButtonShown());
-    EXPECT_EQ(Bought()->CarLevel(), 1);
-    EXPECT_TRUE(Bought()->CanDrag());
-    TapTarget("UpgradeClose");
-    Settle();
     EXPECT_FALSE(popup->IsOpen());
     EXPECT_TRUE(BoardIsBack());
+    EXPECT_EQ(Bought()->CarLevel(), 1);
+    EXPECT_TRUE(Bought()->CanDrag());
 }
 
 TEST_F(Upgrade, AFailureReportedToTheAdControllerClosesThePopup) {

@@ -35,7 +35,7 @@ TEST_F(MarrowbyAdsTest, EditorGrantsARewardedVideoAtOnce) {
 
 TEST_F(MarrowbyAdsTest, EditorPositionZeroIsNoVideoSoToastAndNoReward) {
     MarrowbyAds::ShowRewardedVideo([&](bool ok) { rewards.push_back(ok); }, 0);
-    EXPECT_TRUE(rewards.empty());
+    EXPECT_EQ(rewards, (std::vector<bool>{false}));
     EXPECT_TRUE(toast->IsActive());
     EXPECT_EQ(toast->NotificationString(), "Sorry, Ad is not available");
     EXPECT_FALSE(engine::Audio::IsAudioClosed());
@@ -63,6 +63,7 @@ void PrintTo(const FailureCase& c, std::ostream* out) {
 
 class MarrowbyAdsFailureTest : public MarrowbyAdsTest, public ::testing::WithParamInterface<FailureCase> {};
 
+// The failure is answered (false), so the screen that asked stops waiting; nothing is paid.
 TEST_P(MarrowbyAdsFailureTest, FailedVideoGivesToastNoRewardAndAudioBack) {
     auto java = PlugJava();
     OrvaneControl::mPush = std::make_shared<OrvaneSDKPUSH::Push_GP>();
@@ -70,7 +71,7 @@ TEST_P(MarrowbyAdsFailureTest, FailedVideoGivesToastNoRewardAndAudioBack) {
     MarrowbyAds::ShowRewardedVideo([&](bool ok) { rewards.push_back(ok); }, -1);
     engine::NativeMessages::Send(WaitingReceiver(), GetParam().method, GetParam().data);
     Frame();
-    EXPECT_TRUE(rewards.empty());
+    EXPECT_EQ(rewards, (std::vector<bool>{false}));
     EXPECT_EQ(toast->NotificationString(), "Sorry, Ad is not available");
     EXPECT_FALSE(engine::Audio::IsAudioClosed());
     EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Video 播放失败 原因:"));
