@@ -218,11 +218,12 @@ engine::Button* BuildButton(engine::Transform* root, DailyChallengePrompt* promp
     prompt->DisableChallengeIndicators.push_back([indicator] {
         if (indicator) indicator->SetActive(false);
     });
-    engine::TweenAnimation* hide =
-        SceneKit::AddAnimation(button->gameObject(), ChallengePanelBuilder::kHideAnimation,
-                               engine::TweenAnimationType::LocalMove, 0.3f);
-    hide->isRelative = true;
-    hide->endValue = {-160, 0, 0};
+    // The button shrinks away rather than sliding: a move captures where the button stands when
+    // it first plays, and a popup that hides the HUD at start plays it before the UI is laid out,
+    // which once brought the button back in the middle of the board.
+    engine::TweenAnimation* hide = SceneKit::AddAnimation(
+        button->gameObject(), ChallengePanelBuilder::kHideAnimation, engine::TweenAnimationType::Scale, 0.3f);
+    hide->endValue = {0, 0, 1};
     hide->ease = engine::Ease::InBack;
     prompt->hideAnimations.emplace_back(button->gameObject(), ChallengePanelBuilder::kHideAnimation);
     prompt->openPromptButton = button->gameObject();
