@@ -17,14 +17,11 @@ Canvas AppIcon::draw(int size) {
     icon.fillVertical(Color::hex(0x8fd3ff), Color::hex(0x2f7fc4));
     icon.restore();
 
-    Canvas badge = PieceArt::badge(makePieceStyle(Theme::Dragons, 12));
-    double inset = size * 0.1;
-    double scale = (size - 2 * inset) / PieceArt::kBadgeSize;
+    // The board picture, drawn straight at this size so small icons stay sharp.
+    double inset = size * 0.06;
     icon.save();
     icon.translate(inset, inset);
-    icon.scale(scale);
-    cairo_set_source_surface(icon.cr(), badge.surface(), 0, 0);
-    cairo_paint(icon.cr());
+    PieceArt::drawBoard(icon, makePieceStyle(Theme::Dragons, 12), size - 2 * inset, false);
     icon.restore();
     return icon;
 }

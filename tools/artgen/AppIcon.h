@@ -5,7 +5,7 @@
 
 namespace artgen {
 
-// The launcher icon: a young dragon's badge on a rounded sky tile, drawn at each
+// The launcher icon: a young dragon on a rounded sky tile, drawn at each
 // size of the desktop icon theme rather than scaled from one picture.
 class AppIcon {
   public:
