@@ -13,6 +13,8 @@ using engine::JavaArgs;
 namespace {
 
 platform::android::JniJavaStaticCalls& Calls() {
+    static bool unchecked = (TestJvm::CheckJniCalls(false), true);
+    (void)unchecked;
     static std::shared_ptr<platform::android::JniJavaStaticCalls> calls = TestJvm::NewCalls();
     return *calls;
 }

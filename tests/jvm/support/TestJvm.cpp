@@ -22,11 +22,14 @@ void Fail(const char* what) {
     std::abort();
 }
 
+bool checkJni = true;
+
 Started Start() {
     std::string classPath = std::string("-Djava.class.path=") + MD_JVM_CLASSES;
     // A small heap makes leaked local references run out of memory instead of
     // passing unseen; -Xcheck:jni makes the VM itself check every JNI call.
-    std::vector<std::string> texts = {classPath, "-Xmx64m", "-Xrs", "-Xcheck:jni"};
+    std::vector<std::string> texts = {classPath, "-Xmx64m", "-Xrs"};
+    if (checkJni) texts.push_back("-Xcheck:jni");
     std::vector<JavaVMOption> options;
     for (std::string& text : texts) options.push_back(JavaVMOption{text.data(), nullptr});
     JavaVMInitArgs args{JNI_VERSION_1_6, static_cast<jint>(options.size()), options.data(), JNI_FALSE};
@@ -52,6 +55,10 @@ const Started& Jvm() {
 }
 
 }  // namespace
+
+void TestJvm::CheckJniCalls(bool check) {
+    checkJni = check;
+}
 
 JavaVM* TestJvm::Vm() {
     return Jvm().vm;

@@ -14,6 +14,10 @@ class TestJvm {
     static constexpr const char* kSdkPackage = "com/orvane/sdk";
     static constexpr const char* kRecorder = "com/mergederby/testing/Recorder";
 
+    // Before the first use: whether the VM checks every JNI call (on by default;
+    // a benchmark measures the calls as a phone makes them, unchecked).
+    static void CheckJniCalls(bool check);
+
     static JavaVM* Vm();
     // The main thread's environment.
     static JNIEnv* Env();
