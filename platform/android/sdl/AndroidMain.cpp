@@ -65,7 +65,8 @@ void SetUpJavaLayer() {
 
 }  // namespace
 
-extern "C" int SDL_main(int argc, char* argv[]) {
+// SDL's activity looks the entry point up by name, past the library's hidden default.
+extern "C" __attribute__((visibility("default"))) int SDL_main(int argc, char* argv[]) {
     std::string internal = SDL_AndroidGetInternalStoragePath() ? SDL_AndroidGetInternalStoragePath() : ".";
     // Saves, settings and the log stay on internal storage, private to the game.
     engine::Application::SetPersistentDataPath(internal + "/data");
