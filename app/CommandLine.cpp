@@ -24,6 +24,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             cl.help = true;
+        } else if (a == "--version") {
+            cl.version = true;
         } else if (a == "--headless") {
             cl.headless = true;
         } else if (a == "--driver") {
@@ -112,6 +114,7 @@ std::string CommandLine::HelpText() {
            "  --encode-save FILE    encipher a JSON file as a save file (with --kind and --output)\n"
            "  --kind KIND           save-file kind for --encode-save: game, level, challenge\n"
            "  --output FILE         where --encode-save writes\n"
+           "  --version             print the version and exit\n"
            "  --help                show this text\n"
            "\n"
            "Headless commands, one per line, each answered with one JSON line:\n"

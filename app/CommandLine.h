@@ -6,6 +6,7 @@
 // What the player or a test asked for on the command line.
 struct CommandLine {
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool showcase = false;
     bool driver = false;  // window mode: also take driver commands from stdin

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/AppServices.h"
+#include "app/AssetFolders.h"
 #include "app/DemoScene.h"
 #include "app/Driver.h"
 #include "app/HeadlessHost.h"
@@ -41,10 +42,10 @@
 #include "game/sdk/PublisherCohorts.h"
 
 std::string GameApp::GeneratedDir() {
-    return MD_GENERATED_DIR;
+    return AssetFolders::Generated();
 }
 std::string GameApp::AssetsDir() {
-    return MD_ASSETS_DIR;
+    return AssetFolders::Source();
 }
 
 void GameApp::SetUpServices() {
@@ -67,6 +68,7 @@ void GameApp::SetUpServices() {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
 
+    Log::Info("Asset folders: " + GeneratedDir() + " and " + AssetsDir());
     Resources::SetAssetRoots({GeneratedDir(), AssetsDir()});
     Resources::LoadAtlases(GeneratedDir() + "/art");
     Localization::LoadTables(AssetsDir() + "/localization");

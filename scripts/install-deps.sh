@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-dejavu-core
   xvfb xdotool x11-utils openssl gzip python3 clang-format
+  openjdk-17-jdk-headless
 )
 
 missing=()

@@ -172,6 +172,13 @@ void SdlBackend::HandleEvent(const SDL_Event& e) {
         case SDL_KEYUP:
             if (KeyFromSdl(e.key.keysym.sym) != Key::None) KeyUp(KeyFromSdl(e.key.keysym.sym));
             break;
+        // A phone's activity going to the background and back: the game's pause.
+        case SDL_APP_WILLENTERBACKGROUND:
+            SetPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            SetPause(false);
+            break;
         default:
             break;  // the mouse arrives through RawMouseWatch
     }

@@ -30,14 +30,20 @@ constexpr const char* kGameFolderName = "mergederby";
 
 }  // namespace
 
+#ifdef __ANDROID__
+constexpr bool kPhone = true;
+#else
+constexpr bool kPhone = false;
+#endif
+
 std::string Application::platformName() {
-    return "Linux";
+    return kPhone ? "Android" : "Linux";
 }
 bool Application::isEditor() {
     return false;
 }
 bool Application::isMobilePlatform() {
-    return false;
+    return kPhone;
 }
 
 std::string Application::DefaultDataPath() {

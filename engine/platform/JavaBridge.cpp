@@ -19,6 +19,7 @@ std::string DescribeOne(const JavaArg& arg) {
         std::string operator()(int64_t v) const { return std::to_string(v) + "L"; }
         std::string operator()(float v) const { return std::to_string(v) + "f"; }
         std::string operator()(double v) const { return std::to_string(v); }
+        std::string operator()(const JavaObject& o) const { return "<" + o.role + ">"; }
     };
     return std::visit(Visitor{}, arg);
 }

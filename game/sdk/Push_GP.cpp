@@ -50,9 +50,12 @@ void Push_GP::ShowAdAndVideo(int position, ShowResultCallback callback) {
         if (callback) callback(false, type, AdPlayResultCode::未知, 0);
         return;
     }
-    std::string receiver = HostAdResultCallback::CreateForShow("AdCallback_", std::move(callback));
-    if (!java->CallStatic(kJavaClass, "ShowWithCallbackName", JavaArgs{int32_t(position), receiver}))
-        engine::Log::Warning("ShowWithCallbackName could not be called for " + receiver);
+    std::string receiver = HostAdResultCallback::CreateForShow("AdCallback_", callback);
+    if (java->CallStatic(kJavaClass, "ShowWithCallbackName", JavaArgs{int32_t(position), receiver})) return;
+    // The call failed (Java threw): no answer will come, so the ad fails now, as without the class.
+    engine::Log::Warning("ShowWithCallbackName could not be called for " + receiver + "; the ad fails");
+    engine::Destroy(engine::World::Current().Find(receiver));
+    if (callback) callback(false, position < 0 ? PushType::Video : PushType::AD, AdPlayResultCode::未知, 0);
 }
 
 void Push_GP::ShowBanner(int position, const std::string& bgColor_argb, bool bottom, BoolCallback callback) {

@@ -1,7 +1,5 @@
 #include "game/sdk/User_GP.h"
 
-#include <charconv>
-
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
@@ -14,14 +12,6 @@ namespace OrvaneSDKUSER {
 using engine::JavaArgs;
 
 namespace {
-
-template <class T>
-T ParseOr(const std::optional<std::string>& text, T fallback) {
-    if (!text) return fallback;
-    T value{};
-    auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), value);
-    return (error == std::errc() && end == text->data() + text->size()) ? value : fallback;
-}
 
 // A receiver at a fixed name (the rank answers): the old one, if still waiting, is replaced.
 std::string FixedReceiver(const std::string& name, StringCallback callback) {
@@ -50,10 +40,11 @@ void User_GP::doInit(SDKCallbackInf* receiver) {
     engine::Log::Error("height=" + std::to_string(height));
     engine::Log::Error(std::string("isHorizontal=") + (isHorizontal ? "True" : "False"));
     if (!javaClass_) return;
-    // The activity and the getter object are not values the static-call seam
-    // carries; the Android layer of the seam supplies them (the getter is getter()).
-    if (!javaClass_->CallStatic(kJavaClass, "initAPI",
-                                JavaArgs{isHorizontal, std::string(SDKCallbackInf::kObjectName)}))
+    // The Java layer in use supplies the activity and the getter object (which answers as getter()).
+    if (!javaClass_->CallStatic(
+            kJavaClass, "initAPI",
+            JavaArgs{engine::JavaObject{"activity"}, isHorizontal, engine::JavaObject{"SDKGetterInf"},
+                     std::string(SDKCallbackInf::kObjectName)}))
         engine::Log::Warning("GPSDK.initAPI could not be called");
 }
 
@@ -171,19 +162,15 @@ bool User_GP::getRemoteBooleanParam(const std::string& key, bool defaultValue) {
 }
 
 int64_t User_GP::getRemoteLongParam(const std::string& key, int64_t defaultValue) {
-    // The seam reads no long or double back: the answer comes as its decimal text.
     if (!javaClass_) return defaultValue;
-    return ParseOr<int64_t>(
-        javaClass_->CallStaticString(kJavaClass, "getRemoteLongParam", JavaArgs{key, defaultValue}),
-        defaultValue);
+    return javaClass_->CallStaticLong(kJavaClass, "getRemoteLongParam", JavaArgs{key, defaultValue})
+        .value_or(defaultValue);
 }
 
 double User_GP::getRemoteDoubleParam(const std::string& key, double defaultValue) {
-    // The seam reads no long or double back: the answer comes as its decimal text.
     if (!javaClass_) return defaultValue;
-    return ParseOr<double>(
-        javaClass_->CallStaticString(kJavaClass, "getRemoteDoubleParam", JavaArgs{key, defaultValue}),
-        defaultValue);
+    return javaClass_->CallStaticDouble(kJavaClass, "getRemoteDoubleParam", JavaArgs{key, defaultValue})
+        .value_or(defaultValue);
 }
 
 void User_GP::sendFBEvent(const std::string& eventName) {

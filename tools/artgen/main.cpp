@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "AppIcon.h"
 #include "AtlasPacker.h"
 #include "ContactSheet.h"
 #include "DropArt.h"
@@ -17,7 +18,8 @@ int usage() {
     std::fprintf(stderr,
                  "usage: md_artgen OUTPUT_DIR        write atlas*.png and atlas.json\n"
                  "       md_artgen --sheet FILE.png  write a contact sheet of all pieces\n"
-                 "       md_artgen --drops FILE.png  write a sheet of the eggs, crates and gold truck\n");
+                 "       md_artgen --drops FILE.png  write a sheet of the eggs, crates and gold truck\n"
+                 "       md_artgen --icons DIR       write the desktop icons under DIR/hicolor\n");
     return 2;
 }
 
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
             int theme = std::stoi(argv[2]);
             return artgen::ContactSheet::closeup(static_cast<artgen::Theme>(theme)).writePng(argv[3]) ? 0 : 1;
         }
+        if (argc == 3 && std::string(argv[1]) == "--icons")
+            return artgen::AppIcon::writeTheme(argv[2]) ? 0 : 1;
         if (argc == 2 && argv[1][0] != '-') return writeAtlases(argv[1]);
         return usage();
     } catch (const std::exception& e) {

@@ -11,9 +11,16 @@ namespace engine {
 // and Japanese. A font that cannot be opened is reported once and reads as null.
 class FontLibrary {
   public:
+#ifdef __ANDROID__
+    // A phone has its system's fonts instead.
+    static constexpr const char* kRegular = "/system/fonts/Roboto-Regular.ttf";
+    static constexpr const char* kBold = "/system/fonts/Roboto-Bold.ttf";
+    static constexpr const char* kCjk = "/system/fonts/NotoSansCJK-Regular.ttc";
+#else
     static constexpr const char* kRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     static constexpr const char* kBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr const char* kCjk = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+#endif
 
     // `syntheticBold` emboldens a font that has no bold file (the CJK one); `outlinePx` gives
     // the font that draws each glyph's outline that many pixels wide instead of the glyph.

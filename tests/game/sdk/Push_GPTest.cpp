@@ -143,6 +143,20 @@ TEST_F(Push_GPTest, ReadyCallThatCannotBeMadeCountsAsReady) {
     EXPECT_EQ(ready, true);
 }
 
+// No answer can come to a show request Java refused, so it fails at once and leaves no receiver.
+TEST_F(Push_GPTest, ShowCallThatCannotBeMadeFailsAtOnce) {
+    java->failing = {"AdSDKApi.ShowWithCallbackName"};
+    std::vector<std::string> results;
+    push.ShowAdAndVideo(-6, [&](bool ok, PushType type, AdPlayResultCode code, int seconds) {
+        results.push_back(std::to_string(ok) + " " + std::to_string(int(type)) + " " +
+                          std::to_string(int(code)) + " " + std::to_string(seconds));
+    });
+    EXPECT_EQ(results, std::vector<std::string>{"0 1 7 0"});
+    Frame();
+    for (engine::GameObject* object : world.objects())
+        EXPECT_EQ(object->name().rfind("AdCallback_", 0), std::string::npos);
+}
+
 TEST_F(Push_GPTest, PromotionDataIsParsed) {
     java->strings["AdSDKApi.GetPushDataJson"] =
         R"([{"id":"7","title":"Pond","download_link":"https://x","url_scheme":"com.x","screen":"1"},)"

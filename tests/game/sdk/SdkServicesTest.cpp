@@ -85,7 +85,7 @@ TEST_F(SdkTest, EditorUserGivesFixedAnswers) {
 
 TEST_F(SdkTest, AndroidUserStartsTheSdkAndReadsBack) {
     auto java = PlugJava();
-    java->strings["GPSDK.getRemoteLongParam"] = "9000000000";
+    java->longs["GPSDK.getRemoteLongParam"] = 9000000000LL;
     java->strings["GPSDK.getNickName"] = "Rider";
     OrvaneSDK::Init(std::make_shared<SDKCallbackSub>());  // the desktop user service
     OrvaneSDKUSER::User_GP user;
@@ -100,7 +100,7 @@ TEST_F(SdkTest, AndroidUserStartsTheSdkAndReadsBack) {
     for (const std::string& call : java->calls)
         calls.push_back(std::regex_replace(call, std::regex("_[0-9]+\""), "_#\""));
     EXPECT_EQ(calls, (std::vector<std::string>{
-                         "GPSDK.initAPI(false, \"JavaCallback11\")",
+                         "GPSDK.initAPI(<activity>, false, <SDKGetterInf>, \"JavaCallback11\")",
                          "GPSDK.getNickName()",
                          "GPSDK.getRemoteLongParam(\"bonus\", 1L)",
                          "GPSDK.getAllMailListT(\"getMailList_Callback_#\")",

@@ -50,12 +50,19 @@ class RecordingJavaCalls : public engine::JavaStaticCalls {
         auto it = ints.find(c + "." + m);
         return it == ints.end() ? std::optional<int32_t>() : it->second;
     }
+    std::optional<int64_t> CallStaticLong(const std::string& c, const std::string& m,
+                                          const engine::JavaArgs& a) override {
+        CallStatic(c, m, a);
+        auto it = longs.find(c + "." + m);
+        return it == longs.end() ? std::optional<int64_t>() : it->second;
+    }
 
     std::set<std::string> classes;  // empty: every class exists
     std::set<std::string> failing;  // "Class.method" whose call cannot be made
     std::map<std::string, std::string> strings;
     std::map<std::string, bool> bools;
     std::map<std::string, int32_t> ints;
+    std::map<std::string, int64_t> longs;
     std::vector<std::string> calls;
 };
 

@@ -1,0 +1,7 @@
+package com.orvane.sdk;
+
+public interface SDKGetterInf {
+    String getUserData();
+
+    String GetActivityNeedDataJson();
+}
