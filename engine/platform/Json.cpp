@@ -16,7 +16,9 @@ JsonParseResult Json::Parse(std::string_view text) {
     JsonParseResult result;
     try {
         result.value = OrderedJson::parse(text.begin(), text.end());
-    } catch (const OrderedJson::parse_error& e) {
+    } catch (const OrderedJson::exception& e) {
+        // Not only syntax: a number beyond what a double holds (1e309) is refused here too, so a
+        // file holding one is treated as damaged instead of escaping every loader.
         result.error = e.what();
     }
     return result;

@@ -64,7 +64,7 @@ TEST(Json, ParseAcceptsAnyWhitespaceAndAByteOrderMark) {
 }
 
 TEST(Json, BadTextIsAnErrorNotAnException) {
-    for (const char* text : {"", "{", "{\"a\": }", "[1, 2] x", "nul"}) {
+    for (const char* text : {"", "{", "{\"a\": }", "[1, 2] x", "nul", "{\"a\": 1e309}", "[-1e309]"}) {
         JsonParseResult parsed = Json::Parse(text);
         EXPECT_FALSE(parsed.ok()) << text;
         EXPECT_FALSE(parsed.error.empty()) << text;

@@ -96,6 +96,18 @@ TEST_F(SettingsTest, CorruptFileIsKeptAsideAndSettingsStartEmpty) {
     EXPECT_EQ(TempFolder::Read(path + ".corrupt.1"), "[1, 2]");
 }
 
+// A number beyond what a double holds once made every start abort; it is a damaged file like any.
+TEST_F(SettingsTest, ANumberTooLargeToReadIsADamagedFileKeptAside) {
+    const std::string path = folder / Settings::kFileName;
+    const std::string text = "{\"SFX\": 1, \"energy\": 1e309}";
+    TempFolder::Write(path, text);
+    LogCapture log;
+    Settings::Open(folder.str());
+    EXPECT_FALSE(Settings::HasKey("SFX"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Settings"));
+    EXPECT_EQ(TempFolder::Read(path + ".corrupt"), text);
+}
+
 TEST_F(SettingsTest, SaveCreatesAMissingDataFolder) {
     const std::string nested = folder / "not/yet/there";
     Settings::Open(nested);
