@@ -352,12 +352,16 @@ double GameData::HypermodeBonus(float hyperModeTime, double secondsEarned) {
     return std::min(static_cast<double>(hyperModeTime), secondsEarned);
 }
 
+// A clock set back, or a save stamped in the future, gives a negative time away: that time never
+// ran, so it neither spends nor adds anything (it once filled hypermode to its maximum).
 float GameData::RestoredHypermode(float hypermodeDurationLeft, double secondsAway) {
-    return std::clamp(static_cast<float>(hypermodeDurationLeft - secondsAway), 0.0f, kMaxHypermodeSeconds);
+    const double ran = std::max(0.0, secondsAway);
+    return std::clamp(static_cast<float>(hypermodeDurationLeft - ran), 0.0f, kMaxHypermodeSeconds);
 }
 
 float GameData::RestoredSpinCooldown(float freeSpinCooldown, double secondsAway) {
-    return std::clamp(static_cast<float>(freeSpinCooldown - secondsAway), 0.0f, kMaxSpinCooldownSeconds);
+    const double ran = std::max(0.0, secondsAway);
+    return std::clamp(static_cast<float>(freeSpinCooldown - ran), 0.0f, kMaxSpinCooldownSeconds);
 }
 
 void GameData::PadWithZeros(std::vector<int32_t>& list, size_t length) {

@@ -145,6 +145,31 @@ TEST(GameData, ActiveSecondsAreCappedAndHypermodeIsCappedByTheSecondsAway) {
     EXPECT_DOUBLE_EQ(GameData::HypermodeBonus(50, 120), 50);
 }
 
+struct TimeAwayCase {
+    const char* name;
+    float left;
+    double secondsAway;
+    float hypermode;
+};
+
+class RestoredTimers : public ::testing::TestWithParam<TimeAwayCase> {};
+
+// Time away runs the hypermode and the free-spin cooldown down; a clock set back (a negative time
+// away) runs nothing down and adds nothing.
+TEST_P(RestoredTimers, RunDownByTheTimeAwayAndNeverUpByAClockSetBack) {
+    const TimeAwayCase& c = GetParam();
+    EXPECT_FLOAT_EQ(GameData::RestoredHypermode(c.left, c.secondsAway), c.hypermode);
+    EXPECT_FLOAT_EQ(GameData::RestoredSpinCooldown(c.left, c.secondsAway), c.hypermode);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameData, RestoredTimers,
+                         ::testing::Values(TimeAwayCase{"NoneLeftClockBack", 0, -400, 0},
+                                           TimeAwayCase{"SomeLeftClockBack", 120, -50, 120},
+                                           TimeAwayCase{"SomeLeftShortAway", 120, 50, 70},
+                                           TimeAwayCase{"SomeLeftLongAway", 120, 500, 0},
+                                           TimeAwayCase{"SaveFromFarFuture", 10, -1e9, 10}),
+                         CaseNames::ByField(&TimeAwayCase::name));
+
 // ---- Restoring the general state ---------------------------------------------------
 
 TEST(GameData, OldSaveBalanceIsReadFromTheIntegerField) {
