@@ -117,6 +117,22 @@ TEST(ShippedCatalogue, ReportedStatisticsKnownComponentsAndAMainRewardTrack) {
         << "rerolls need more challenges than slots";
 }
 
+// A mass drop places one crate while it lies unopened, so a crate reward that promised more would pay less
+// than its card shows.
+TEST(ShippedCatalogue, EveryCrateRewardPromisesTheOneCrateADropPlaces) {
+    const std::string path = MD_SOURCE_DIR "/assets/challenges/ChallengeData.json";
+    std::string error;
+    ChallengeData data = ChallengeData::FromText(engine::FileSystem::ReadAllText(path).value_or(""), &error);
+    ASSERT_EQ(error, "");
+    auto check = [](const auto& reward, const std::string& name) {
+        if (reward.rewardType == "MassCrateDropReward") {
+            EXPECT_EQ(reward.variableData.statValue, 1) << name;
+        }
+    };
+    for (const Challenge& c : data.challenges) check(c.dailyReward.generalRewardData, c.challengeName);
+    for (const auto& main : data.mainRewards) check(main.generalRewardData, main.rewardTitle);
+}
+
 TEST(ShippedCatalogue, BrokenTextIsAnEmptyCatalogueWithAnError) {
     std::string error;
     ChallengeData data = ChallengeData::FromText("{\"challenges\": 3}", &error);
