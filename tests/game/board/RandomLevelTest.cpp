@@ -54,7 +54,8 @@ TEST_P(RandomLevelWindow, StaysWithinFiveLevelsAroundHalfTheHighestMinusFour) {
     EXPECT_EQ(top, centre + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(HighestTenAndMore, RandomLevelWindow, ::testing::Values(10, 11, 17, 29));
+INSTANTIATE_TEST_SUITE_P(HighestTenAndMore, RandomLevelWindow, ::testing::Values(10, 11, 17, 29),
+                         CaseNames::Numbered("Highest"));
 
 class RandomLevelLow : public ::testing::TestWithParam<int> {};
 
@@ -62,7 +63,8 @@ TEST_P(RandomLevelLow, IsAlwaysTheFirstLevel) {
     ForEveryDraw([&](float r) { ASSERT_EQ(RandomRewardController::CarLevelFor(GetParam(), r), 0) << r; });
 }
 
-INSTANTIATE_TEST_SUITE_P(HighestFiveAndLess, RandomLevelLow, ::testing::Values(0, 1, 4, 5));
+INSTANTIATE_TEST_SUITE_P(HighestFiveAndLess, RandomLevelLow, ::testing::Values(0, 1, 4, 5),
+                         CaseNames::Numbered("Highest"));
 
 TEST(RandomLevel, LiveDrawOfTheSceneLessControllerIsTheFirstLevel) {
     for (int i = 0; i < 50; ++i) EXPECT_EQ(RandomRewardController::GetCarLevel(), 0);
