@@ -104,6 +104,8 @@ void GameController::Awake() {
 }
 
 bool GameController::DoneLoading() const {
+    // Optional: without a save controller (a controller tested on its own) there is nothing to
+    // restore, so loading is done once the controller has started.
     if (DataController* saves = DataController::Instance()) return saves->DoneLoading();
     return started_;
 }
@@ -112,6 +114,7 @@ void GameController::Start() {
     started_ = true;
     StartCoroutine(CurrencyUpdate());
     StartLifecycle();
+    // Optional: the controller is also tested in a world without the popups.
     if (UnlockPopupController* popup = UnlockPopupController::Instance()) popup->ShowPostcardIfDue();
 }
 
@@ -208,6 +211,7 @@ void GameController::CurrLevel(int value) {
     if (!DoneLoading()) return;
     if (ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it"))
         board->UnlockParkingSpot();
+    // Optional: the controller is also tested without a track.
     if (RaceController* race = RaceController::Instance()) race->MaxCarsOnTrack(race->MaxCarsOnTrack() + 1);
     if (LevelPopupController* popup = MD_REQUIRE(LevelPopupController::Instance(), "a level scene builds it"))
         popup->ShowLevelPopup();
@@ -219,6 +223,8 @@ void GameController::UIIsOpen(bool value) {
     if (auto* challenges = DailyChallenges::DailyChallengePrompt::Instance(); challenges && value != uiIsOpen)
         value ? challenges->HideHUD() : challenges->ShowHUD();
     uiIsOpen = value;
+    // Optional: the level buttons are built with the level manager, which a level scene loaded on
+    // its own does not have.
     if (LevelButtons* buttons = LevelButtons::Instance()) buttons->UpdateButtons(value);
 }
 
@@ -262,6 +268,7 @@ void GameController::BuyButtonPressed() {
     }
     int level = BuyableCarLevel();
     if (currCurrency + currencyToAdd < GetShopCarPrice(level)) {
+        // Optional: the controller is also tested in a world without the popups.
         if (FreeCarPopup* offer = FreeCarPopup::Instance()) offer->ShowFreeCar(level);
         return;
     }
@@ -271,6 +278,7 @@ void GameController::BuyButtonPressed() {
 // --- spawning ------------------------------------------------------------------------
 
 void GameController::ShowNoSpace() const {
+    // Optional: the controller is also tested in a world without a toast.
     if (InformationPopupController* toast = InformationPopupController::Instance())
         toast->ShowNotification("No more space");
 }
@@ -391,7 +399,8 @@ void GameController::UnlockCar(int _carLevel, bool _showPopUp) {
     // Before the popup: it asks the level manager whether this level opens the next one.
     if (highestCarLevelUnlock < _carLevel) highestCarLevelUnlock = _carLevel;
     if (_showPopUp) {
-        if (UnlockPopupController* popup = UnlockPopupController::Instance()) {
+        if (UnlockPopupController* popup =
+                MD_REQUIRE(UnlockPopupController::Instance(), "a level scene builds it")) {
             popup->ShowUnlockObject(GetIsoSprite(_carLevel), false, false);
             popup->ShowUnlockObjectAnimation(_carLevel);
         }
