@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "game/board/RandomRewardController.h"
@@ -20,6 +21,10 @@ struct Band {
     float r;
     int level;
 };
+
+void PrintTo(const Band& band, std::ostream* out) {
+    *out << "highest " << band.highest << ", draw " << band.r << " gives level " << band.level;
+}
 
 class RandomLevelBand : public ::testing::TestWithParam<Band> {};
 
