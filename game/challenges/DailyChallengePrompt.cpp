@@ -157,7 +157,9 @@ void DailyChallengePrompt::UpdateMainReward() {
 
 float DailyChallengePrompt::ClosePrompt() {
     engine::Audio::Play(kOpenSound);
-    if (FoldoutMenu* menu = FoldoutMenu::Instance(); menu && !Popup::AnyOpen()) menu->ActivateFoldout();
+    if (FoldoutMenu* menu = MD_REQUIRE(FoldoutMenu::Instance(), "a level scene builds it");
+        menu && !Popup::AnyOpen())
+        menu->ActivateFoldout();
     float t = 0;
     for (auto& [object, id] : defaultMenuAnimations) {
         if (!object) continue;

@@ -220,6 +220,7 @@ void GameController::CurrLevel(int value) {
 
 void GameController::UIIsOpen(bool value) {
     // Screens over the board take the challenge button away with them.
+    // Optional: the controller is also tested without the challenge panel.
     if (auto* challenges = DailyChallenges::DailyChallengePrompt::Instance(); challenges && value != uiIsOpen)
         value ? challenges->HideHUD() : challenges->ShowHUD();
     uiIsOpen = value;
