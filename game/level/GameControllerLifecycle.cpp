@@ -123,6 +123,7 @@ void GameController::OnSceneLoad(const engine::Scene& scene) {
     if (levels && levels->ExtraLevelsEnabled) {
         engine::Log::Info("Earnings: OnSceneLoad scene:" + scene.name + " starting earnings check.");
         levels->OnApplicationFocus(true);
+        // Optional, as at the start: a controller tested on its own has no save controller.
         if (DataController* saves = DataController::Instance()) saves->PrestigeEarningsCheck();
     }
     SpawnParadiseCars();
