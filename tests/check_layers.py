@@ -3,7 +3,9 @@
 
   check_layers.py ROOT layers   engine never includes game or app; game never includes app; the
                                 game's economy is a plain model; game folders include only their
-                                own layer or lower ones, so no new cycle can form between them.
+                                own layer or lower ones, so no new cycle can form between them;
+                                within the gameplay layer only the folder edges listed in
+                                SHARED_EDGES are allowed.
   check_layers.py ROOT lengths  no source file is longer than MAX_LINES.
 
 Each finding names the file and the include, and the exit status is 1 when there is one.
@@ -25,6 +27,22 @@ GAME_LAYERS = [
     ["scenes"],
 ]
 SHARED_LAYER = {"board", "challenges", "level", "rewards"}
+# The includes between gameplay folders that exist today, each with what it is for. An edge not
+# listed here is refused, so a new cycle between these folders is a decision, not an accident.
+# To add one, first try the lower way: a callback set by the scene builder, or the piece moved to
+# the folder that owns it. If the include is the right shape, add the edge here with its reason.
+SHARED_EDGES = {
+    ("board", "challenges"): "merges, unlocks and crates count toward the daily challenges",
+    ("board", "level"): "pieces and the race read and pay into the game controller",
+    ("board", "rewards"): "a crate offers its video and a full board offers the free piece",
+    ("challenges", "level"): "challenge values and rewards read the game controller",
+    ("challenges", "rewards"): "the free hypermode reward runs the ad controller's clock",
+    ("level", "board"): "the controller buys, places and races pieces on the board",
+    ("level", "challenges"): "the controller counts purchases and hides the challenge button",
+    ("level", "rewards"): "the controller opens the gift, upgrade and idle popups and the ads",
+    ("rewards", "board"): "rewards place pieces on free spots of the board",
+    ("rewards", "level"): "rewards pay into the game controller",
+}
 # What the plain model may use of the engine: no widgets, no drawing, no scene objects.
 ECONOMY_FORBIDDEN = ("engine/ui/", "engine/render/", "engine/core/GameObject", "engine/core/Component")
 MAX_LINES = 600
@@ -72,6 +90,12 @@ def include_findings(file, include):
         return [f"{file}: game/{folder} includes the higher game/{target} ({include})"]
     if theirs == mine and folder not in SHARED_LAYER:
         return [f"{file}: game/{folder} includes game/{target} of the same layer ({include})"]
+    if theirs == mine and (folder, target) not in SHARED_EDGES:
+        return [
+            f"{file}: game/{folder} includes game/{target} ({include}), an edge between gameplay folders "
+            "that is not in SHARED_EDGES; pass the call down through a callback set by the scene builder, "
+            "or add the edge to SHARED_EDGES in tests/check_layers.py with the reason it is needed"
+        ]
     return []
 
 

@@ -21,6 +21,8 @@ CASES = [
     ("game/persistence/GameData.cpp", "game/notifications/NotificationManager.h", True),
     ("game/board/Car.cpp", "game/level/GameController.h", False),
     ("game/level/GameController.cpp", "game/board/Car.h", False),
+    ("game/challenges/ChallengeValue.cpp", "game/level/GameController.h", False),
+    ("game/challenges/ChallengeValue.cpp", "game/board/Car.h", True),
     ("game/scenes/LevelDump.cpp", "game/board/Car.h", False),
     ("game/sdk/Ads.cpp", "game/scenes/GameScenes.h", True),
     ("game/newfolder/Thing.cpp", "game/economy/Value.h", True),
@@ -44,6 +46,26 @@ class LayerCheckTest(unittest.TestCase):
                 out.write("\n" * (check_layers.MAX_LINES + 1))
             self.assertEqual(len(check_layers.check_lengths(root)), 1)
             self.assertIn("game/Long.cpp", check_layers.check_lengths(root)[0])
+
+    def test_new_gameplay_edge_says_how_to_add_it(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "game", "challenges"))
+            with open(os.path.join(root, "game", "challenges", "Stat.cpp"), "w") as out:
+                out.write('#include "game/board/Car.h"\n')
+            [finding] = check_layers.check_layers(root)
+            self.assertIn("game/challenges includes game/board", finding)
+            self.assertIn("SHARED_EDGES", finding)
+
+    def test_every_listed_edge_is_still_used(self):
+        root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+        used = set()
+        for file, path in check_layers.sources(root, ["game"]):
+            with open(path, encoding="utf-8") as text:
+                for include in check_layers.INCLUDE.findall(text.read()):
+                    if include.startswith("game/") and include.count("/") >= 2:
+                        used.add((file.split("/")[1], include.split("/")[1]))
+        stale = set(check_layers.SHARED_EDGES) - used
+        self.assertEqual(stale, set(), "no include uses these edges any more; drop them from SHARED_EDGES")
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // The wrapped side of a piece: gifts (free pieces), crates (dropped by the drop controller) and
 // eggs (the board's fill after an opening), and how each one opens.
 #include "engine/audio/Audio.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -111,8 +112,10 @@ void Car::ClickEgg(bool /*success*/) {
     DailyChallenges::DailyChallengeManager::UpdateStat(DailyChallenges::StatOptions::CrateOpened, 1, 0);
     engine::TweenAnimation::RestartById(gameObject(), "GiftAnimation", true, true);
     OpenWrapping();
-    if (ParkingController* board = ParkingController::Instance()) board->FillAllSapceForDragon();
-    if (GameController* game = GameController::Instance()) game->DragonEggBreakAction();
+    if (ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it"))
+        board->FillAllSapceForDragon();
+    if (GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it"))
+        game->DragonEggBreakAction();
 }
 
 void Car::BreakEgg() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Check.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -44,7 +45,7 @@ void GoldTruck::Start() {
     Play(rightCoinDust.get());
     Play(spawnParticles.get());
     earnPercentage = engine::Random::Range(earnPercentageMin, earnPercentageMax);
-    if (GameController* game = GameController::Instance()) {
+    if (GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it")) {
         int level = std::clamp(game->GetHighestCarLevel() - kLevelsBelowHighest, 0, 100);
         earningsPerTap = game->GetShopCarPrice(level) * Quarrystone::Ferrowind::Value(earnPercentage / 100) /
                          Quarrystone::Ferrowind::Value(health);
@@ -110,7 +111,7 @@ void GoldTruck::OnPointerDown() {
     health -= 1;
     engine::Audio::Play("sfx_click_box");
     ShowPay();
-    if (GameController* game = GameController::Instance())
+    if (GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it"))
         game->CurrencyToAdd(game->CurrencyToAdd() + earningsPerTap);
     if (health > 0) return;
     isDead = true;

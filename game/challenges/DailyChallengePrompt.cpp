@@ -1,4 +1,5 @@
 #include "game/challenges/DailyChallengePrompt.h"
+#include "engine/core/Check.h"
 #include "game/ui/FoldoutMenu.h"
 #include "game/ui/Popup.h"
 
@@ -70,7 +71,8 @@ void DailyChallengePrompt::OpenPrompt() {
     CancelInvoke(kDisableMethod);
     engine::Audio::Play(kOpenSound);
     // The settings gear folds away as it does for every popup, so it never sits over the panel.
-    if (FoldoutMenu* menu = FoldoutMenu::Instance()) menu->DeactivateFoldout();
+    if (FoldoutMenu* menu = MD_REQUIRE(FoldoutMenu::Instance(), "a level scene builds it"))
+        menu->DeactivateFoldout();
     if (Prompt) Prompt->SetActive(true);
     if (!initialized) InitializeDailyChallengePrompt();
     const bool wasOpen = promptOpen;
@@ -155,7 +157,9 @@ void DailyChallengePrompt::UpdateMainReward() {
 
 float DailyChallengePrompt::ClosePrompt() {
     engine::Audio::Play(kOpenSound);
-    if (FoldoutMenu* menu = FoldoutMenu::Instance(); menu && !Popup::AnyOpen()) menu->ActivateFoldout();
+    if (FoldoutMenu* menu = MD_REQUIRE(FoldoutMenu::Instance(), "a level scene builds it");
+        menu && !Popup::AnyOpen())
+        menu->ActivateFoldout();
     float t = 0;
     for (auto& [object, id] : defaultMenuAnimations) {
         if (!object) continue;

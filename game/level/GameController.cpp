@@ -17,11 +17,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
-#include "engine/ui/Text.h"
 #include "game/board/Car.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
@@ -104,6 +99,8 @@ void GameController::Awake() {
 }
 
 bool GameController::DoneLoading() const {
+    // Optional: without a save controller (a controller tested on its own) there is nothing to
+    // restore, so loading is done once the controller has started.
     if (DataController* saves = DataController::Instance()) return saves->DoneLoading();
     return started_;
 }
@@ -112,6 +109,7 @@ void GameController::Start() {
     started_ = true;
     StartCoroutine(CurrencyUpdate());
     StartLifecycle();
+    // Optional: the controller is also tested in a world without the popups.
     if (UnlockPopupController* popup = UnlockPopupController::Instance()) popup->ShowPostcardIfDue();
 }
 
@@ -208,6 +206,7 @@ void GameController::CurrLevel(int value) {
     if (!DoneLoading()) return;
     if (ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it"))
         board->UnlockParkingSpot();
+    // Optional: the controller is also tested without a track.
     if (RaceController* race = RaceController::Instance()) race->MaxCarsOnTrack(race->MaxCarsOnTrack() + 1);
     if (LevelPopupController* popup = MD_REQUIRE(LevelPopupController::Instance(), "a level scene builds it"))
         popup->ShowLevelPopup();
@@ -216,9 +215,12 @@ void GameController::CurrLevel(int value) {
 
 void GameController::UIIsOpen(bool value) {
     // Screens over the board take the challenge button away with them.
+    // Optional: the controller is also tested without the challenge panel.
     if (auto* challenges = DailyChallenges::DailyChallengePrompt::Instance(); challenges && value != uiIsOpen)
         value ? challenges->HideHUD() : challenges->ShowHUD();
     uiIsOpen = value;
+    // Optional: the level buttons are built with the level manager, which a level scene loaded on
+    // its own does not have.
     if (LevelButtons* buttons = LevelButtons::Instance()) buttons->UpdateButtons(value);
 }
 
@@ -262,6 +264,7 @@ void GameController::BuyButtonPressed() {
     }
     int level = BuyableCarLevel();
     if (currCurrency + currencyToAdd < GetShopCarPrice(level)) {
+        // Optional: the controller is also tested in a world without the popups.
         if (FreeCarPopup* offer = FreeCarPopup::Instance()) offer->ShowFreeCar(level);
         return;
     }
@@ -271,6 +274,7 @@ void GameController::BuyButtonPressed() {
 // --- spawning ------------------------------------------------------------------------
 
 void GameController::ShowNoSpace() const {
+    // Optional: the controller is also tested in a world without a toast.
     if (InformationPopupController* toast = InformationPopupController::Instance())
         toast->ShowNotification("No more space");
 }
@@ -391,7 +395,8 @@ void GameController::UnlockCar(int _carLevel, bool _showPopUp) {
     // Before the popup: it asks the level manager whether this level opens the next one.
     if (highestCarLevelUnlock < _carLevel) highestCarLevelUnlock = _carLevel;
     if (_showPopUp) {
-        if (UnlockPopupController* popup = UnlockPopupController::Instance()) {
+        if (UnlockPopupController* popup =
+                MD_REQUIRE(UnlockPopupController::Instance(), "a level scene builds it")) {
             popup->ShowUnlockObject(GetIsoSprite(_carLevel), false, false);
             popup->ShowUnlockObjectAnimation(_carLevel);
         }

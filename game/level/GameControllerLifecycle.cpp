@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -85,6 +86,8 @@ void GameController::AwakeLifecycle() {
         engine::Settings::SetInt(kSetInitialUnlockKey, 1);
         engine::Settings::Save();
     }
+    // Optional: the level manager comes with the splash and start scenes and stays; a level scene
+    // loaded on its own (the driver's --scene, a test) runs without one.
     if (LevelManager* levels = LevelManager::Instance())
         if (const LevelSetting* setting = levels->GetLevelSettingByName(OwnSceneName()))
             notificationReason = setting->notificationReason;
@@ -101,6 +104,7 @@ void GameController::StartLifecycle() {
     OrvaneSDK::SendStreamEvent("start_Game", "", false);
     sprites = engine::Resources::LoadAll("Nunber");
     ResetNotifications();
+    // Optional here and below, as in DoneLoading: a controller tested on its own has no saves.
     if (DataController* saves = DataController::Instance()) saves->LoadOnlyTime();
 }
 
@@ -119,6 +123,7 @@ void GameController::OnSceneLoad(const engine::Scene& scene) {
     if (levels && levels->ExtraLevelsEnabled) {
         engine::Log::Info("Earnings: OnSceneLoad scene:" + scene.name + " starting earnings check.");
         levels->OnApplicationFocus(true);
+        // Optional, as at the start: a controller tested on its own has no save controller.
         if (DataController* saves = DataController::Instance()) saves->PrestigeEarningsCheck();
     }
     SpawnParadiseCars();
@@ -131,6 +136,7 @@ void GameController::SpawnParadiseCars() {
 
 // --- focus, pause and quit -----------------------------------------------------------
 
+// Without a save controller (a controller tested on its own) focus changes only the reminders.
 void GameController::HandleFocusChange(bool focus, const std::string& logLine) {
     currentFocus = focus;
     engine::Log::Info(logLine);
@@ -155,6 +161,7 @@ void GameController::OnApplicationPause(bool paused) {
 }
 
 void GameController::OnApplicationQuit() {
+    // Optional: a controller tested on its own quits without a save controller.
     if (DataController* saves = DataController::Instance()) saves->Save();
     // A quit straight from play (a desktop window closed) is the last loss of focus: the
     // reminders go out as when the game is left.
@@ -240,13 +247,16 @@ int32_t GameController::BoxCoins(int32_t perLevel) const {
 }
 
 void GameController::OnClickEveryWard_0(int id) {
-    if (FreeCoinPopup* popup = FreeCoinPopup::Instance()) popup->ShowFreeCoin(Value(BoxCoins(10000)), id);
+    if (FreeCoinPopup* popup = MD_REQUIRE(FreeCoinPopup::Instance(), "a level scene builds it"))
+        popup->ShowFreeCoin(Value(BoxCoins(10000)), id);
 }
 void GameController::OnClickEveryWard_1(int /*id*/) {
-    if (FreeCoinPopup* popup = FreeCoinPopup::Instance()) popup->ShowGoldBox();
+    if (FreeCoinPopup* popup = MD_REQUIRE(FreeCoinPopup::Instance(), "a level scene builds it"))
+        popup->ShowGoldBox();
 }
 void GameController::OnClickEveryWard_2(int id) {
-    if (FreeCoinPopup* popup = FreeCoinPopup::Instance()) popup->ShowFreeCoin(Value(BoxCoins(50000)), id);
+    if (FreeCoinPopup* popup = MD_REQUIRE(FreeCoinPopup::Instance(), "a level scene builds it"))
+        popup->ShowFreeCoin(Value(BoxCoins(50000)), id);
 }
 
 // --- language-dependent pictures ---------------------------------------------------------

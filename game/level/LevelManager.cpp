@@ -186,6 +186,8 @@ void LevelManager::LevelButtonPressed(int level) {
 engine::Routine LevelManager::DelayedSceneLoad(int level, float delay) {
     co_await engine::WaitForSeconds(delay);
     if (sceneLoadedId_ == 0) sceneLoadedId_ = Subscribe(&LevelManager::SceneLoaded);
+    // Optional: the scene being left may be the error screen of a level that did not load, which
+    // has no save controller.
     if (DataController* data = DataController::Instance()) data->Save();
     engine::World::Current().scenes().LoadScene(levelSettings[level].sceneName);
 }
@@ -195,12 +197,14 @@ void LevelManager::SceneLoaded(const engine::Scene& scene) {
     Unsubscribe(sceneLoadedId_);
     isLoading = false;
     HideLoadingScreen();
-    // The new scene's controller then asks this manager for the level's earnings.
+    // The new scene's controller then asks this manager for the level's earnings. Optional: a
+    // level whose table did not load is built as an error screen without a controller.
     if (GameController* game = GameController::Instance()) game->OnApplicationFocus(true);
 }
 
 void LevelManager::FirstSceneLoad(const engine::Scene& /*scene*/) {
     Unsubscribe(firstSceneLoadId_);
+    // Optional, as after any scene load: the level may be the error screen of a broken table.
     if (GameController* game = GameController::Instance()) game->OnApplicationFocus(true);
 }
 

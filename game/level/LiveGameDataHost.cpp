@@ -35,7 +35,8 @@ engine::DateTime LiveGameDataHost::Now() {
 }
 
 void LiveGameDataHost::StartTimedTask(engine::Routine routine) {
-    if (DataController* saves = DataController::Instance()) saves->StartCoroutine(std::move(routine));
+    if (DataController* saves = MD_REQUIRE(DataController::Instance(), "a level scene builds it"))
+        saves->StartCoroutine(std::move(routine));
 }
 
 // --- game controller ------------------------------------------------------------------
@@ -239,7 +240,8 @@ int32_t LiveGameDataHost::UpgradesShown() {
     return popup ? popup->UpgradesShown() : 0;
 }
 void LiveGameDataHost::UpgradesShown(int32_t value) {
-    if (UpgradeCarPopup* popup = UpgradeCarPopup::Instance()) popup->UpgradesShown(value);
+    if (UpgradeCarPopup* popup = MD_REQUIRE(UpgradeCarPopup::Instance(), "a level scene builds it"))
+        popup->UpgradesShown(value);
 }
 
 // --- level manager ------------------------------------------------------------------------
@@ -249,6 +251,7 @@ bool LiveGameDataHost::ExtraLevelsEnabled() {
     return levels && levels->ExtraLevelsEnabled;
 }
 void LiveGameDataHost::LevelManagerFocusGained() {
+    // Optional: a level scene loaded on its own has no level manager (see ExtraLevelsEnabled).
     if (LevelManager* levels = LevelManager::Instance()) levels->OnApplicationFocus(true);
 }
 Earnings LiveGameDataHost::CalculateEarningsForActiveScene() {

@@ -25,6 +25,8 @@ void UnlockPopupController::ShowPostcardIfDue() {
 }
 
 void UnlockPopupController::UpdateLevelUnlocks() {
+    // Optional: the level manager comes with the splash and start scenes and stays; a level scene
+    // loaded on its own (the driver's --scene, a test) runs without one.
     if (LevelManager* levels = LevelManager::Instance()) levels->UpdateUnlockRequirements();
 }
 

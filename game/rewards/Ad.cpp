@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "game/persistence/DataController.h"
 #include "game/sdk/MarrowbyAds.h"
@@ -37,7 +38,8 @@ bool Ad::TakeCooldown() {
 
 void Ad::ShowRewardAd(std::function<void(bool)> callback, int position) {
     if (!TakeCooldown()) {
-        if (InformationPopupController* toast = InformationPopupController::Instance())
+        if (InformationPopupController* toast =
+                MD_REQUIRE(InformationPopupController::Instance(), "a level scene builds it"))
             toast->ShowNotification(MarrowbyAds::kNotAvailableText);
         return;
     }

@@ -329,6 +329,7 @@ void CM_AdController::ShowUpgradeCarVideo(std::function<void()> callback, int po
 
 void CM_AdController::CompletedUpgradeCarVideo(bool success) {
     upgradeCarSuccess = success;
+    // Optional: the ad controller is also tested without the popups.
     if (!success)
         if (UpgradeCarPopup* popup = UpgradeCarPopup::Instance()) popup->HideUpgradeCar();
     FinishVideo(success, "VideoReward:UpgradeCar:Complete", nullptr);

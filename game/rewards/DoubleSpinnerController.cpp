@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -23,13 +24,15 @@ void DoubleSpinnerController::OnDestroy() {
 }
 
 void DoubleSpinnerController::ShowSpinner() {
-    if (GameController* game = GameController::Instance()) game->UIIsOpen(true);
+    if (GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it"))
+        game->UIIsOpen(true);
     engine::TweenAnimation::PlayForwardById(animations.get(), kAnimationId, true);
 }
 
 void DoubleSpinnerController::HideSpinner() {
     if (isSpinning) return;
-    if (GameController* game = GameController::Instance()) game->UIIsOpen(false);
+    if (GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it"))
+        game->UIIsOpen(false);
     engine::TweenAnimation::PlayBackwardsById(animations.get(), kAnimationId, true);
 }
 

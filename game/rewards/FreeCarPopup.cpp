@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Resources.h"
@@ -17,7 +18,8 @@ FreeCarPopup* FreeCarPopup::Instance() {
 
 void FreeCarPopup::Awake() {
     if (!instance_) instance_ = this;
-    if (GameController* game = GameController::Instance()) prevPurchased = game->CarsPurchased();
+    if (GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it"))
+        prevPurchased = game->CarsPurchased();
     RegisterMethod("HideFreeCar", [this] { HideFreeCar(); });
     GiftPopup::Awake();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Resources.h"
@@ -125,16 +126,18 @@ void FreeCoinPopup::OnVideoResult(bool success, PushType type, AdPlayResultCode 
     // Only the golden box runs a timer: restarting it for the diamond box would leave the golden
     // button up while its timer counted again, and show it twice over.
     if (rewardID != kGolden) return;
-    if (GameController* game = GameController::Instance()) game->ResetTimer();
+    if (GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it"))
+        game->ResetTimer();
 }
 
 void FreeCoinPopup::ShowNotAvailable() {
-    if (InformationPopupController* toast = InformationPopupController::Instance())
+    if (InformationPopupController* toast =
+            MD_REQUIRE(InformationPopupController::Instance(), "a level scene builds it"))
         toast->ShowNotification(kNotAvailable);
 }
 
 void FreeCoinPopup::Grant() {
-    if (GameController* game = GameController::Instance()) {
+    if (GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it")) {
         game->CurrencyToAdd(game->CurrencyToAdd() + currCurrency);
         game->currentID = rewardID;
     }

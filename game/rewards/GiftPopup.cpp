@@ -2,6 +2,7 @@
 #include "game/rewards/ShopPopupController.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Check.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/rewards/RateUsRequests.h"
 
@@ -21,7 +22,8 @@ void GiftPopup::Close(int& closeCount) {
     if (closed) return;
     if (closeShopBehind)
         closeShopBehind();
-    else if (ShopPopupController* shop = ShopPopupController::Instance())
+    else if (ShopPopupController* shop =
+                 MD_REQUIRE(ShopPopupController::Instance(), "a level scene builds it"))
         shop->HideShop(true);
     closed = true;
 }

@@ -17,5 +17,6 @@ void RateUsRequests::Reset() {
 
 void RateUsRequests::Request() {
     ++count_;
+    // Optional: the prompt removes itself for good once it was shown or switched off.
     if (ImprovedRateUsPrompt* prompt = ImprovedRateUsPrompt::Instance()) prompt->RequestRateUs();
 }

@@ -1,4 +1,5 @@
 #include "game/rewards/ShopPopupController.h"
+#include "engine/core/Check.h"
 #include "game/rewards/FreeCarPopup.h"
 
 #include <algorithm>
@@ -166,14 +167,15 @@ void ShopPopupController::HandleBuy(int rowId) {
     GameController* game = GameController::Instance();
     if (!game || rowId < 0 || rowId >= game->CarLevelCount()) return;
     if (NoFreeSpot()) {
-        if (InformationPopupController* toast = InformationPopupController::Instance())
+        if (InformationPopupController* toast =
+                MD_REQUIRE(InformationPopupController::Instance(), "a level scene builds it"))
             toast->ShowNotification(kNoSpace);
         return;
     }
     if (game->CurrCurrency() + game->CurrencyToAdd() < game->GetShopCarPrice(rowId)) {
         if (showFreeCar)
             showFreeCar(rowId);
-        else if (FreeCarPopup* popup = FreeCarPopup::Instance())
+        else if (FreeCarPopup* popup = MD_REQUIRE(FreeCarPopup::Instance(), "a level scene builds it"))
             popup->ShowFreeCar(rowId);
         else
             engine::Log::Info("ShopPopup: no free-piece popup in the scene to offer level " +
@@ -198,7 +200,8 @@ void ShopPopupController::HandleRewardedVideoButton(int rowId) {
         return;
     }
     if (NoFreeSpot()) {
-        if (InformationPopupController* toast = InformationPopupController::Instance())
+        if (InformationPopupController* toast =
+                MD_REQUIRE(InformationPopupController::Instance(), "a level scene builds it"))
             toast->ShowNotification(kNoSpace);
         return;
     }

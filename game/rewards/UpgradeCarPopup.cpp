@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/render/Resources.h"
 #include "engine/tween/TweenAnimation.h"
@@ -128,5 +129,6 @@ void UpgradeCarPopup::HideUpgradeCar() {
         HighlightUpgradedCar();
     }
     Close(upgradesShown);
-    if (GameController* game = GameController::Instance()) game->CloseDragonShow(upgradeLevel);
+    if (GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it"))
+        game->CloseDragonShow(upgradeLevel);
 }

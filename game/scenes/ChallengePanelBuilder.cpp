@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -239,7 +240,9 @@ void BuildComponents(engine::Transform* root) {
     auto* crates = go->AddComponent<MassCrateDropReward>();
     crates->rewardIcon = "icons/crate";
     crates->dropCrates = [](int count) {
-        if (RandomRewardController* drops = RandomRewardController::Instance()) drops->MassCrateDrop(count);
+        if (RandomRewardController* drops =
+                MD_REQUIRE(RandomRewardController::Instance(), "a level scene builds it"))
+            drops->MassCrateDrop(count);
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/level/GameController.h"
@@ -100,9 +101,12 @@ Json GiftPopupsDump::Section() {
     GameController* game = GameController::Instance();
     if (!game) return nullptr;
     Json j;
-    if (FreeCarPopup* popup = FreeCarPopup::Instance()) j["FreeCarPopup"] = FreeCar(*popup);
-    if (FreeCoinPopup* popup = FreeCoinPopup::Instance()) j["FreeCoinPopup"] = FreeCoin(*popup);
-    if (UpgradeCarPopup* popup = UpgradeCarPopup::Instance()) j["UpgradePopup"] = Upgrade(*popup);
+    if (FreeCarPopup* popup = MD_REQUIRE(FreeCarPopup::Instance(), "a level scene builds it"))
+        j["FreeCarPopup"] = FreeCar(*popup);
+    if (FreeCoinPopup* popup = MD_REQUIRE(FreeCoinPopup::Instance(), "a level scene builds it"))
+        j["FreeCoinPopup"] = FreeCoin(*popup);
+    if (UpgradeCarPopup* popup = MD_REQUIRE(UpgradeCarPopup::Instance(), "a level scene builds it"))
+        j["UpgradePopup"] = Upgrade(*popup);
     j["giftBoxes"] = GiftBoxes(*game);
     j["goldBoxTimer"] = game->timer;
     j["rateUsRequests"] = RateUsRequests::Count();

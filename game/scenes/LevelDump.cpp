@@ -86,6 +86,7 @@ Json LevelDump::Popups() {
     for (const auto& [name, open] : GiftPopupsDump::OpenPopups()) j[name] = open;
     ShopPopupController* shop = ShopPopupController::Instance();
     j["ShopPopup"] = shop && shop->IsShowing();
+    // Optional: the driver dumps whatever scene is loaded, the splash and start scenes too.
     if (GameController* game = GameController::Instance()) j["UIIsOpen"] = game->UIIsOpen();
     return j;
 }

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -44,7 +45,7 @@ Json RaceDump::Track() {
         if (racer) racers.push_back(RacerJson(*racer));
     j["activeRacers"] = racers;
     Json onTrack = Json::array();
-    if (ParkingController* board = ParkingController::Instance())
+    if (ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it"))
         for (const auto& spot : board->GetParkingSpots())
             if (spot && spot->CurrCar() && spot->CurrCar()->IsRacing())
                 onTrack.push_back(spot->ParkingIndex());

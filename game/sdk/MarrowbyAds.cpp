@@ -74,6 +74,8 @@ void MarrowbyAds::HandleInterstitialResult(const std::function<void()>& onComple
 }
 
 void MarrowbyAds::ShowNotAvailable() {
+    // Optional: the phone's SDK answers some time after the request, by name from its own side,
+    // so the level that asked may be gone by then; a missing toast is logged, not a wiring fault.
     if (InformationPopupController* toast = InformationPopupController::Instance())
         toast->ShowNotification(kNotAvailableText);
     else

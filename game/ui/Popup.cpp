@@ -39,6 +39,7 @@ void LetPointerThrough(engine::Component& popup, bool through) {
 }  // namespace
 
 void Popup::Open(engine::Component& popup, engine::GameObject* animations, const Style& style) {
+    // Optional: a popup is also tested on its own, in a world without the settings menu.
     if (FoldoutMenu* menu = FoldoutMenu::Instance()) menu->DeactivateFoldout();
     if (!IsOpen(popup)) OpenPopups().emplace_back(&popup);
     BlockBoard(true);

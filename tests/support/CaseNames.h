@@ -3,11 +3,13 @@
 // "TenHoursStopsAtTheCap") instead of its index, for gtest's INSTANTIATE_TEST_SUITE_P:
 //   INSTANTIATE_TEST_SUITE_P(Modes, AdTest, Values(...), CaseNames::ByField(&AdCase::mode));
 //   INSTANTIATE_TEST_SUITE_P(Levels, LevelTest, Values("Main", "A2_Main"), CaseNames::ByText);
+//   INSTANTIATE_TEST_SUITE_P(High, LevelTest, Values(10, 17), CaseNames::Numbered("Highest"));
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace CaseNames {
 
@@ -37,6 +39,14 @@ inline std::string ByText(const ::testing::TestParamInfo<const char*>& info) {
 template <class Case, class Text>
 auto ByField(Text Case::*field) {
     return [field](const ::testing::TestParamInfo<Case>& info) { return Identifier(info.param.*field); };
+}
+
+// Names a case whose parameter is a number after the word that says what the number is:
+// Numbered("Highest") names the case of 17 "Highest17", and that of -3 "HighestMinus3".
+inline auto Numbered(std::string word) {
+    return [word = std::move(word)](const ::testing::TestParamInfo<int>& info) {
+        return word + (info.param < 0 ? "Minus" + std::to_string(-info.param) : std::to_string(info.param));
+    };
 }
 
 }  // namespace CaseNames

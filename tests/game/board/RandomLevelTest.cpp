@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "game/board/RandomRewardController.h"
@@ -20,6 +21,10 @@ struct Band {
     float r;
     int level;
 };
+
+void PrintTo(const Band& band, std::ostream* out) {
+    *out << "highest " << band.highest << ", draw " << band.r << " gives level " << band.level;
+}
 
 class RandomLevelBand : public ::testing::TestWithParam<Band> {};
 
@@ -54,7 +59,8 @@ TEST_P(RandomLevelWindow, StaysWithinFiveLevelsAroundHalfTheHighestMinusFour) {
     EXPECT_EQ(top, centre + 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(HighestTenAndMore, RandomLevelWindow, ::testing::Values(10, 11, 17, 29));
+INSTANTIATE_TEST_SUITE_P(HighestTenAndMore, RandomLevelWindow, ::testing::Values(10, 11, 17, 29),
+                         CaseNames::Numbered("Highest"));
 
 class RandomLevelLow : public ::testing::TestWithParam<int> {};
 
@@ -62,7 +68,8 @@ TEST_P(RandomLevelLow, IsAlwaysTheFirstLevel) {
     ForEveryDraw([&](float r) { ASSERT_EQ(RandomRewardController::CarLevelFor(GetParam(), r), 0) << r; });
 }
 
-INSTANTIATE_TEST_SUITE_P(HighestFiveAndLess, RandomLevelLow, ::testing::Values(0, 1, 4, 5));
+INSTANTIATE_TEST_SUITE_P(HighestFiveAndLess, RandomLevelLow, ::testing::Values(0, 1, 4, 5),
+                         CaseNames::Numbered("Highest"));
 
 TEST(RandomLevel, LiveDrawOfTheSceneLessControllerIsTheFirstLevel) {
     for (int i = 0; i < 50; ++i) EXPECT_EQ(RandomRewardController::GetCarLevel(), 0);

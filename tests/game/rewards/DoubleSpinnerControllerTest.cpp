@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "game/rewards/DoubleSpinnerController.h"
 #include "tests/support/CaseNames.h"
+#include "tests/support/FrameTime.h"
 
 namespace {
 
@@ -52,7 +53,6 @@ TEST(DoubleSpinnerControllerTest, ASpinStopsSnapsAndHandsTheNextSpinToTheOtherRi
         wheel->innerRewards = world.Create("InnerRewards", root->transform());
         wheel->outerRewards = world.Create("OuterRewards", root->transform());
     }
-    constexpr float kFrame = 1.0f / 30;
     world.Step(kFrame);
     wheel->PressedSpinButton();
     EXPECT_TRUE(wheel->IsSpinning());

@@ -12,6 +12,7 @@
 #include "engine/platform/Settings.h"
 #include "engine/platform/UrlOpener.h"
 #include "game/rewards/ImprovedRateUsPrompt.h"
+#include "tests/support/FrameTime.h"
 #include "tests/support/FreshDataFolder.h"
 
 namespace {
@@ -61,7 +62,6 @@ class RatePromptTest : public ::testing::Test {
         return !could && prompt->canRequest ? "re-enabled" : "counted";
     }
 
-    static constexpr float kFrame = 1.0f / 30;
     FreshDataFolder data_;
     engine::World world_;
     engine::GameObject* object_ = nullptr;
