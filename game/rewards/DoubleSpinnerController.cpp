@@ -33,12 +33,14 @@ void DoubleSpinnerController::HideSpinner() {
     engine::TweenAnimation::PlayBackwardsById(animations.get(), kAnimationId, true);
 }
 
+// Not while a ring turns: the press would hand the coming snap to the other ring and leave the
+// turning one standing between two segments.
 void DoubleSpinnerController::PressedSpinButton() {
-    if (canSpin) StartSpin(SpinnerRing::Inner);
+    if (canSpin && !isSpinning) StartSpin(SpinnerRing::Inner);
 }
 
 void DoubleSpinnerController::PressedBonusSpinButton() {
-    if (canSpin) StartSpin(SpinnerRing::Outer);
+    if (canSpin && !isSpinning) StartSpin(SpinnerRing::Outer);
 }
 
 void DoubleSpinnerController::StartSpin(SpinnerRing ring) {
