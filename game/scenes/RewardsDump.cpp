@@ -1,5 +1,6 @@
 #include "game/scenes/RewardsDump.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/core/GameObject.h"
@@ -95,9 +96,12 @@ Json RewardsDump::Spinner() {
     C* spinner = C::Instance();
     if (!spinner) return nullptr;
     auto* group = spinner->gameObject()->GetComponent<engine::CanvasGroup>();
+    // Folded into [0, 360): segment j stands under the pointer at j x 45 degrees.
     auto angle = [](const engine::Ref<engine::GameObject>& ring) {
-        return ring ? ring->transform()->localEulerAngles().z : 0.0f;
+        const float z = ring ? std::fmod(ring->transform()->localEulerAngles().z, 360.0f) : 0.0f;
+        return z < 0 ? z + 360 : z;
     };
+    auto segment = [](float degrees) { return static_cast<int>(std::lround(degrees / 45)) % 8; };
     Json j;
     j["open"] = !group || group->alpha > 0;
     j["spinning"] = spinner->IsSpinning();
@@ -107,6 +111,8 @@ Json RewardsDump::Spinner() {
     j["highlighted"] = spinner->GetHighlightedSegmentIndex();
     j["innerAngle"] = angle(spinner->innerRing);
     j["outerAngle"] = angle(spinner->outerRing);
+    j["innerSegment"] = segment(angle(spinner->innerRing));
+    j["outerSegment"] = segment(angle(spinner->outerRing));
     return j;
 }
 

@@ -18,8 +18,9 @@ class RewardsDump {
     // without a wheel.
     static Json Wheel();
     // The simpler two-ring wheel: {"open", "spinning", "nextRing" ("inner" or "outer"), "canSpin"
-    // (false while a finished spin snaps), "angleRotated", "highlighted" (segment index),
-    // "innerAngle", "outerAngle" (the rings' turn in degrees)}; null without one.
+    // (false while a finished spin snaps), "angleRotated", "highlighted" (the segment index the
+    // spin reports, until its snap ends), "innerAngle", "outerAngle" (the rings' turn, degrees in
+    // [0, 360)), "innerSegment", "outerSegment" (the segment nearest the pointer)}; null without one.
     static Json Spinner();
     // {"present", "shown", "isActive", "canRequest", the five stored counters, "thankYou"}.
     static Json RatePrompt();

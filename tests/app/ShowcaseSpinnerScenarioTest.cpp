@@ -111,6 +111,7 @@ TEST_F(ShowcaseSpinner, OpensSpinsEachRingOntoTheSegmentItReportsAndCloses) {
     EXPECT_NEAR(Angle(B::kInnerRingName), C::SnapAngle(inner), 0.01f);
     EXPECT_NEAR(Angle(B::kInnerRingName + std::string("Rewards")), C::SnapAngle(inner), 0.01f);
     EXPECT_EQ(SegmentUnderThePointer(B::kInnerRingName), inner);
+    EXPECT_EQ(Dump()["innerSegment"], inner);
     EXPECT_EQ(Dump()["nextRing"], "outer");
     EXPECT_GT(std::abs(Folded(Angle(B::kOuterRingName) - outerBefore)), 1.0f) << "the next ring drifts";
 
@@ -121,6 +122,7 @@ TEST_F(ShowcaseSpinner, OpensSpinsEachRingOntoTheSegmentItReportsAndCloses) {
     EXPECT_TRUE(Dump()["open"].get<bool>());
     EXPECT_NEAR(Angle(B::kOuterRingName), C::SnapAngle(outer), 0.01f);
     EXPECT_EQ(SegmentUnderThePointer(B::kOuterRingName), outer);
+    EXPECT_EQ(Dump()["outerSegment"], outer);
     EXPECT_EQ(Dump()["nextRing"], "inner");
 
     Tap("close");
