@@ -77,6 +77,9 @@ void DoubleSpinnerController::SpinStep() {
         if (!currRing) {
             currRing = RingOf(spinnerRing);
             currContainer = ContainerOf(spinnerRing);
+            // Counted from where the ring stands (its drift, its last stop), the turn names the
+            // segment the ring comes to rest on, and the snap only settles it there.
+            angleRotated = StartAngle(currRing.get());
         }
         const float step = std::clamp(spinSpeed - currSpinTimer * spinSpeed / spinTime, 0.0f, spinSpeed) *
                            spinSpeedFallofCurve.Evaluate(currSpinTimer / spinTime);
@@ -95,6 +98,14 @@ void DoubleSpinnerController::SpinStep() {
     currSpinTimer -= spinTime;
     spunRing = spinnerRing;
     spinnerRing = spinnerRing == SpinnerRing::Inner ? SpinnerRing::Outer : SpinnerRing::Inner;
+}
+
+float DoubleSpinnerController::StartAngle(engine::GameObject* ring) {
+    if (!ring) return 0;
+    float angle = std::fmod(ring->transform()->localEulerAngles().z, 360.0f);
+    if (angle < 0) angle += 360;
+    if (angle + 22.5f > 360) angle -= 360;
+    return angle;
 }
 
 int DoubleSpinnerController::HighlightedIndex(float angle) {

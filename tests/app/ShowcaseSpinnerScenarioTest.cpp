@@ -60,12 +60,17 @@ class ShowcaseSpinner : public ::testing::Test {
     RewardsDump::Json Dump() { return RewardsDump::Spinner(); }
     engine::GameObject* Object(const std::string& name) { return world.FindIncludingInactive(name); }
 
+    float Angle(const std::string& name) { return Folded(Object(name)->transform()->localEulerAngles().z); }
     // Steps until the ring that spun has stopped; answers the segment it reports while it snaps.
-    int SettleAndSnap() {
+    // The snap only settles the ring onto the segment it came to rest on: half a segment at most.
+    int SettleAndSnap(const std::string& ring) {
         for (int i = 0; i < 30 * 7 && spinner->IsSpinning(); ++i) backend.StepFrames(1);
         EXPECT_FALSE(spinner->IsSpinning());
+        const float stopped = Angle(ring);
         EXPECT_FALSE(spinner->CanSpin()) << "no spin while the last one snaps";
         const int index = spinner->GetHighlightedSegmentIndex();
+        EXPECT_LE(std::abs(Folded(C::SnapAngle(index) - stopped)), 22.5f + 1e-3f)
+            << "stopped at " << stopped << ", snapped to segment " << index;
         backend.StepSeconds(1.2);
         EXPECT_TRUE(spinner->CanSpin());
         return index;
@@ -84,7 +89,6 @@ class ShowcaseSpinner : public ::testing::Test {
         }
         return nearest;
     }
-    float Angle(const std::string& name) { return Folded(Object(name)->transform()->localEulerAngles().z); }
 
     engine::World world;
     engine::HeadlessBackend backend{world};
@@ -107,7 +111,7 @@ TEST_F(ShowcaseSpinner, OpensSpinsEachRingOntoTheSegmentItReportsAndCloses) {
     backend.StepSeconds(1);
     Tap("bonus");  // mid-spin: must not hand the snap to the outer ring
     const float outerBefore = Angle(B::kOuterRingName);
-    const int inner = SettleAndSnap();
+    const int inner = SettleAndSnap(B::kInnerRingName);
     EXPECT_NEAR(Angle(B::kInnerRingName), C::SnapAngle(inner), 0.01f);
     EXPECT_NEAR(Angle(B::kInnerRingName + std::string("Rewards")), C::SnapAngle(inner), 0.01f);
     EXPECT_EQ(SegmentUnderThePointer(B::kInnerRingName), inner);
@@ -118,7 +122,7 @@ TEST_F(ShowcaseSpinner, OpensSpinsEachRingOntoTheSegmentItReportsAndCloses) {
     Tap("bonus");
     ASSERT_TRUE(spinner->IsSpinning());
     Tap("close");  // ignored while a ring turns
-    const int outer = SettleAndSnap();
+    const int outer = SettleAndSnap(B::kOuterRingName);
     EXPECT_TRUE(Dump()["open"].get<bool>());
     EXPECT_NEAR(Angle(B::kOuterRingName), C::SnapAngle(outer), 0.01f);
     EXPECT_EQ(SegmentUnderThePointer(B::kOuterRingName), outer);
