@@ -20,6 +20,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "game/rewards/DoubleSpinnerController.h"
+#include "game/scenes/SpinnerControllerBuilder.h"
 #include "game/scenes/UiFactory.h"
 
 using namespace engine;
@@ -185,6 +187,18 @@ void BuildWidgetsPage(Transform* world, Transform* ui) {
     creature->AddComponent<Draggable>();
 }
 
+// The simpler two-ring wheel over both pages, opened from the top strip.
+void BuildSpinner(Transform* strip) {
+    Canvas* canvas = UiFactory::MakeCanvas("Spinner Canvas", 5);
+    DoubleSpinnerController* spinner = SpinnerControllerBuilder::Build(canvas->transform());
+    Button* open = UiFactory::MakeButton(strip, SpinnerControllerBuilder::kOpenButtonName, "icons/wheel", "",
+                                         {0, 1}, {40, -36}, {60, 60});
+    Ref<DoubleSpinnerController> ref(spinner);
+    open->onClick.AddListener([ref] {
+        if (ref) ref->ShowSpinner();
+    });
+}
+
 }  // namespace
 
 void ShowcaseScene::Build(World& world) {
@@ -194,7 +208,7 @@ void ShowcaseScene::Build(World& world) {
     Canvas* canvas = UiFactory::MakeCanvas("Showcase Canvas", 0);
     Transform* ui = canvas->transform();
     UiFactory::MakeImage(ui, "Top Strip", "ui/hud_strip", {0.5f, 1}, {0, -36}, {540, 72});
-    UiFactory::MakeLabel(ui, "Title", "Merge Derby showcase", {0.5f, 1}, {-60, -36}, {380, 44}, 28);
+    UiFactory::MakeLabel(ui, "Title", "Merge Derby showcase", {0.5f, 1}, {-20, -36}, {300, 44}, 28);
 
     GameObject* piecesWorld = world.Create("Pieces Page");
     GameObject* piecesUi = UiFactory::Fill(ui, "Pieces Page UI")->gameObject();
@@ -216,4 +230,5 @@ void ShowcaseScene::Build(World& world) {
         ww->SetActive(showWidgets);
         wu->SetActive(showWidgets);
     });
+    BuildSpinner(ui);
 }

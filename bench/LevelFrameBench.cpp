@@ -1,7 +1,10 @@
 // One frame of a level scene with every parking spot taken, headless (nothing drawn): the cost
 // the game pays thirty times a second while idle on a full board. Target: under 100 us a frame.
+// The pair beside it runs the same frame with the app's per-frame services, which hand over the
+// answers queued by native code: what the queue costs a level frame when nothing is queued.
 #include <benchmark/benchmark.h>
 
+#include "app/AppServices.h"
 #include "app/GameApp.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
@@ -22,7 +25,7 @@ void FillBoard(engine::HeadlessBackend& backend) {
     backend.StepSeconds(3);  // the pieces glide home and the pop-ins end
 }
 
-void BM_LevelFrameFullBoard(benchmark::State& state) {
+void RunFullBoard(benchmark::State& state, bool nativeMessageQueue) {
     engine::Log::SetEchoToStderr(false);
     engine::Resources::SetAssetRoots({GameApp::GeneratedDir(), GameApp::AssetsDir()});
     engine::Resources::LoadAtlases(GameApp::GeneratedDir() + "/art");
@@ -30,12 +33,22 @@ void BM_LevelFrameFullBoard(benchmark::State& state) {
     world.time().targetFrameRate = 30;
     LevelSceneBuilder::Register(world);
     world.scenes().LoadSceneImmediate(LevelSceneBuilder::kMainScene);
+    if (nativeMessageQueue) world.Get<AppServices>();
     engine::HeadlessBackend backend(world);
     backend.StepFrames(5);
     FillBoard(backend);
     state.counters["pieces"] = ParkingController::Instance()->GetCarCount();
     for (auto _ : state) backend.RunFrame();
 }
+
+void BM_LevelFrameFullBoard(benchmark::State& state) {
+    RunFullBoard(state, false);
+}
 BENCHMARK(BM_LevelFrameFullBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_LevelFrameFullBoardWithNativeMessageQueue(benchmark::State& state) {
+    RunFullBoard(state, true);
+}
+BENCHMARK(BM_LevelFrameFullBoardWithNativeMessageQueue)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

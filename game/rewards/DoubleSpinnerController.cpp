@@ -36,12 +36,14 @@ void DoubleSpinnerController::HideSpinner() {
     engine::TweenAnimation::PlayBackwardsById(animations.get(), kAnimationId, true);
 }
 
+// Not while a ring turns: the press would hand the coming snap to the other ring and leave the
+// turning one standing between two segments.
 void DoubleSpinnerController::PressedSpinButton() {
-    if (canSpin) StartSpin(SpinnerRing::Inner);
+    if (canSpin && !isSpinning) StartSpin(SpinnerRing::Inner);
 }
 
 void DoubleSpinnerController::PressedBonusSpinButton() {
-    if (canSpin) StartSpin(SpinnerRing::Outer);
+    if (canSpin && !isSpinning) StartSpin(SpinnerRing::Outer);
 }
 
 void DoubleSpinnerController::StartSpin(SpinnerRing ring) {
@@ -78,6 +80,9 @@ void DoubleSpinnerController::SpinStep() {
         if (!currRing) {
             currRing = RingOf(spinnerRing);
             currContainer = ContainerOf(spinnerRing);
+            // Counted from where the ring stands (its drift, its last stop), the turn names the
+            // segment the ring comes to rest on, and the snap only settles it there.
+            angleRotated = StartAngle(currRing.get());
         }
         const float step = std::clamp(spinSpeed - currSpinTimer * spinSpeed / spinTime, 0.0f, spinSpeed) *
                            spinSpeedFallofCurve.Evaluate(currSpinTimer / spinTime);
@@ -96,6 +101,14 @@ void DoubleSpinnerController::SpinStep() {
     currSpinTimer -= spinTime;
     spunRing = spinnerRing;
     spinnerRing = spinnerRing == SpinnerRing::Inner ? SpinnerRing::Outer : SpinnerRing::Inner;
+}
+
+float DoubleSpinnerController::StartAngle(engine::GameObject* ring) {
+    if (!ring) return 0;
+    float angle = std::fmod(ring->transform()->localEulerAngles().z, 360.0f);
+    if (angle < 0) angle += 360;
+    if (angle + 22.5f > 360) angle -= 360;
+    return angle;
 }
 
 int DoubleSpinnerController::HighlightedIndex(float angle) {

@@ -61,6 +61,8 @@ class DoubleSpinnerController : public engine::Component {
     static int HighlightedIndex(float angleRotated);
     // Where that segment rests: index x 45, folded into (-180, 180].
     static float SnapAngle(int index);
+    // The turn a spin of `ring` starts counting from: its angle now, in (-22.5, 337.5].
+    static float StartAngle(engine::GameObject* ring);
 
   private:
     void StartSpin(SpinnerRing ring);

@@ -6,7 +6,6 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Resources.h"
-#include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -19,6 +18,7 @@
 #include "game/scenes/SceneKit.h"
 #include "game/scenes/ScreenLayout.h"
 #include "game/scenes/UiFactory.h"
+#include "game/scenes/WheelPieces.h"
 
 using namespace engine;
 using Quarrystone::Module::DoubleSpinner::DoubleSpinner;
@@ -59,43 +59,13 @@ const ScreenLayout::Places& RewardWheelBuilder::BuiltInPlaces() {
 
 namespace {
 
-struct RingLook {
-    float iconRadius, labelRadius, iconSize;
-    int fontSize;
-};
-
-RectTransform* Place(Transform* parent, const std::string& name, const ScreenLayout& layout) {
-    const ScreenLayout::Rect& r = layout[name];
-    return UF::Rect(parent, name, r.anchor, r.at, r.size);
-}
-
-Image* PlaceImage(Transform* parent, const std::string& name, const std::string& sprite,
-                  const ScreenLayout& layout) {
-    const ScreenLayout::Rect& r = layout[name];
-    Image* image = UF::MakeImage(parent, name, sprite, r.anchor, r.at, r.size);
-    image->raycastTarget = false;
-    return image;
-}
+using RingLook = WheelPieces::RingLook;
+using P = WheelPieces;
 
 Button* PlaceButton(Transform* parent, const std::string& name, const std::string& sprite,
                     const std::string& caption, const ScreenLayout& layout, int fontSize) {
     const ScreenLayout::Rect& r = layout[name.rfind("Wheel", 0) == 0 ? name.substr(5) : name];
     return UF::MakeButton(parent, name, sprite, caption, r.anchor, r.at, r.size, fontSize);
-}
-
-// One segment: an icon and its amount on the ring's radius, turned with the segment.
-Prefab SegmentTemplate(const std::string& ring, const RingLook& look) {
-    return Prefab{ring + "Segment", [look](Transform* parent) {
-                      RectTransform* root = UF::Rect(parent, "Segment", {0.5f, 0.5f}, {0, 0}, {1, 1});
-                      UF::MakeImage(root->transform(), "Icon", "wheel/coins", {0.5f, 0.5f},
-                                    {0, look.iconRadius}, {look.iconSize, look.iconSize})
-                          ->raycastTarget = false;
-                      UF::LabelStyle style;
-                      style.fontSize = look.fontSize;
-                      UF::MakeLabel(root->transform(), "Label", "", {0.5f, 0.5f}, {0, look.labelRadius},
-                                    {96, look.fontSize + 8.0f}, style);
-                      return root->gameObject();
-                  }};
 }
 
 SpinLayer Ring(Transform* wheel, const std::string& name, const std::string& sprite, Vec2 size,
@@ -105,23 +75,9 @@ SpinLayer Ring(Transform* wheel, const std::string& name, const std::string& spr
     SpinLayer layer;
     layer.layerName = table.name;
     layer.RingTransform = image->gameObject();
-    layer.RingReward = SegmentTemplate(name, look);
+    layer.RingReward = WheelPieces::SegmentTemplate(name, look);
     layer.Rewards = table.Rewards();
     return layer;
-}
-
-void WriteSegment(GameObject* segment, const SpinReward& reward, const WheelTable::Segment& look) {
-    if (Transform* icon = segment->transform()->Find("Icon")) {
-        if (auto* image = icon->gameObject()->GetComponent<Image>()) {
-            if (look.icon.empty())
-                icon->gameObject()->SetActive(false);
-            else
-                image->sprite(Resources::GetSprite(look.icon));
-        }
-    }
-    if (Transform* label = segment->transform()->Find("Label"))
-        K::ShowFormatted(label->gameObject()->GetComponent<Text>(), reward.displayName,
-                         DoubleSpinner::FormatNumber(reward.value));
 }
 
 Text* Caption(Transform* panel, const std::string& name, const ScreenLayout& layout, int fontSize,
@@ -139,7 +95,7 @@ void BuildHudButton(Transform* uiSpace, const ScreenLayout& layout, RewardWheelP
     const ScreenLayout::Rect& r = layout["WheelButton"];
     Button* button =
         UF::MakeButton(canvas->transform(), B::kHudButtonName, "icons/wheel", "", r.anchor, r.at, r.size);
-    Image* badge = PlaceImage(button->transform(), "Badge", "ui/circle", layout);
+    Image* badge = P::PlaceImage(button->transform(), "Badge", "ui/circle", layout);
     badge->color = Color::Hex(0xff3a4a);
     UF::LabelStyle digits;
     digits.fontSize = 20;
@@ -152,23 +108,6 @@ void BuildHudButton(Transform* uiSpace, const ScreenLayout& layout, RewardWheelP
     button->onClick.AddListener([ref] {
         if (ref) ref->ShowSpinner();
     });
-}
-
-Transform* BuildPanel(Transform* popupRoot, const ScreenLayout& layout) {
-    K::Shade(popupRoot, "Shade", Color(0.03f, 0.02f, 0.12f, 0), RewardWheelPopup::kAnimationId, 0.7f, 0.25f);
-    RectTransform* panel = Place(popupRoot, "Panel", layout);
-    panel->transform()->localScale({0, 0, 1});
-    TweenAnimation* grow =
-        K::AddAnimation(panel->gameObject(), RewardWheelPopup::kAnimationId, TweenAnimationType::Scale, 0.3f);
-    grow->ease = Ease::OutBack;
-    UF::MakeImage(panel->transform(), "PanelBack", "ui/panel", {0.5f, 0.5f}, {0, 0}, layout["Panel"].size);
-    PlaceImage(panel->transform(), "Ribbon", "ui/panel_header", layout);
-    UF::LabelStyle title;
-    title.fontSize = 32;
-    title.color = Color::Hex(0xfff7d6);
-    title.localise = true;
-    UF::MakeLabel(panel->transform(), "Title", "LUCKY WHEEL", {0.5f, 1}, {0, -2}, {360, 50}, title);
-    return panel->transform();
 }
 
 void WireButtons(DoubleSpinner* wheel, RewardWheelPopup* popup, Button* spin, Button* collect, Button* close,
@@ -213,25 +152,24 @@ DoubleSpinner* RewardWheelBuilder::Build(Transform* uiSpace) {
     auto* popup = popupRoot->gameObject()->AddComponent<RewardWheelPopup>();
     popup->bgAnim = popupRoot->gameObject();
     BuildHudButton(uiSpace, layout, popup);
-    Transform* panel = BuildPanel(popupRoot->transform(), layout);
+    Transform* panel = P::Panel(popupRoot->transform(), layout, RewardWheelPopup::kAnimationId);
 
-    RectTransform* wheelRect = Place(panel, "Wheel", layout);
+    RectTransform* wheelRect = P::Place(panel, "Wheel", layout);
     auto* wheel = canvas->gameObject()->AddComponent<DoubleSpinner>();
-    const RingLook outer{layout.Number("outerIconRadius", 140), layout.Number("outerLabelRadius", 166), 30,
-                         19};
-    const RingLook inner{layout.Number("innerIconRadius", 52), layout.Number("innerLabelRadius", 86), 34, 22};
+    const RingLook outer = WheelPieces::OuterLook(layout);
+    const RingLook inner = WheelPieces::InnerLook(layout);
     wheel->layers.push_back(Ring(wheelRect->transform(), "InnerRing", "wheel/ring_inner",
                                  layout["InnerRing"].size, table.rings[0], inner));
     wheel->layers.push_back(Ring(wheelRect->transform(), "OuterRing", "wheel/ring_outer",
                                  layout["Wheel"].size, table.rings[1], outer));
     // The outer ring is drawn under the inner one.
     wheelRect->transform()->Find("OuterRing")->SetSiblingIndex(0);
-    PlaceImage(wheelRect->transform(), "Hub", "wheel/hub", layout);
-    PlaceImage(wheelRect->transform(), "Pointer", "wheel/pointer", layout);
+    P::PlaceImage(wheelRect->transform(), "Hub", "wheel/hub", layout);
+    P::PlaceImage(wheelRect->transform(), "Pointer", "wheel/pointer", layout);
     wheel->spin.SpinSpeedFallCurve = table.fallCurve;
     wheel->segmentWriter = [table](GameObject* segment, const SpinReward& reward, int ring, int index) {
-        WriteSegment(segment, reward,
-                     table.rings[static_cast<size_t>(ring)].segments[static_cast<size_t>(index)]);
+        WheelPieces::WriteSegment(
+            segment, reward, table.rings[static_cast<size_t>(ring)].segments[static_cast<size_t>(index)]);
     };
     wheel->labelWriter = [](Text* label, const std::string& format, const std::string& value) {
         K::ShowFormatted(label, format, value);

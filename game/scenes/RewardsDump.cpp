@@ -1,19 +1,24 @@
 #include "game/scenes/RewardsDump.h"
 
+#include <cmath>
 #include <map>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "game/rewards/DoubleSpinner.h"
+#include "game/rewards/DoubleSpinnerController.h"
 #include "game/rewards/ImprovedRateUsPrompt.h"
 #include "game/rewards/RewardWheelPopup.h"
 #include "game/rewards/VideoAdButtonDisabler.h"
 #include "game/scenes/DumpJson.h"
 #include "game/scenes/RatePromptBuilder.h"
 #include "game/scenes/RewardWheelBuilder.h"
+#include "game/scenes/SpinnerControllerBuilder.h"
 
 using Json = RewardsDump::Json;
 using Quarrystone::Module::DoubleSpinner::CumulativeReward;
@@ -86,6 +91,31 @@ Json RewardsDump::Wheel() {
     return j;
 }
 
+Json RewardsDump::Spinner() {
+    using C = DoubleSpinnerController;
+    C* spinner = C::Instance();
+    if (!spinner) return nullptr;
+    auto* group = spinner->gameObject()->GetComponent<engine::CanvasGroup>();
+    // Folded into [0, 360): segment j stands under the pointer at j x 45 degrees.
+    auto angle = [](const engine::Ref<engine::GameObject>& ring) {
+        const float z = ring ? std::fmod(ring->transform()->localEulerAngles().z, 360.0f) : 0.0f;
+        return z < 0 ? z + 360 : z;
+    };
+    auto segment = [](float degrees) { return static_cast<int>(std::lround(degrees / 45)) % 8; };
+    Json j;
+    j["open"] = !group || group->alpha > 0;
+    j["spinning"] = spinner->IsSpinning();
+    j["nextRing"] = spinner->Ring() == C::SpinnerRing::Inner ? "inner" : "outer";
+    j["canSpin"] = spinner->CanSpin();
+    j["angleRotated"] = spinner->AngleRotated();
+    j["highlighted"] = spinner->GetHighlightedSegmentIndex();
+    j["innerAngle"] = angle(spinner->innerRing);
+    j["outerAngle"] = angle(spinner->outerRing);
+    j["innerSegment"] = segment(angle(spinner->innerRing));
+    j["outerSegment"] = segment(angle(spinner->outerRing));
+    return j;
+}
+
 Json RewardsDump::RatePrompt() {
     using P = ImprovedRateUsPrompt;
     ImprovedRateUsPrompt* prompt = P::Instance();
@@ -120,7 +150,8 @@ Json RewardsDump::AdGatedButtons() {
 std::vector<std::pair<std::string, LevelDump::Section>> RewardsDump::Sections() {
     return {{"wheel", &RewardsDump::Wheel},
             {"ratePrompt", &RewardsDump::RatePrompt},
-            {"adGatedButtons", &RewardsDump::AdGatedButtons}};
+            {"adGatedButtons", &RewardsDump::AdGatedButtons},
+            {"spinner", &RewardsDump::Spinner}};
 }
 
 std::vector<std::pair<std::string, LevelDump::Resolver>> RewardsDump::Targets() {
@@ -132,11 +163,16 @@ std::vector<std::pair<std::string, LevelDump::Resolver>> RewardsDump::Targets() 
                                                           {"close", W::kCloseButtonName}};
     static const std::map<std::string, std::string> rate{
         {"rate", R::kRateButtonName}, {"later", R::kLaterButtonName}, {"never", R::kNeverButtonName}};
+    using S = SpinnerControllerBuilder;
+    static const std::map<std::string, std::string> spinner{{"open", S::kOpenButtonName},
+                                                            {"spin", S::kSpinButtonName},
+                                                            {"bonus", S::kBonusButtonName},
+                                                            {"close", S::kCloseButtonName}};
     auto resolver = [](const std::map<std::string, std::string>& names) {
         return [&names](const std::string& argument) -> std::optional<engine::Vec2> {
             auto it = names.find(argument);
             return it == names.end() ? std::nullopt : Named(it->second);
         };
     };
-    return {{"wheel", resolver(wheel)}, {"rate", resolver(rate)}};
+    return {{"wheel", resolver(wheel)}, {"rate", resolver(rate)}, {"spinner", resolver(spinner)}};
 }

@@ -1,7 +1,13 @@
 #include "platform/android/JniJavaStaticCalls.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <sstream>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -129,6 +135,77 @@ TEST_F(JniCalls, TenThousandCallsLeakNoLocalReferences) {
             ++answered;
     EXPECT_EQ(answered, 10000);
     EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "OutOfMemoryError"));
+}
+
+// What the JVM prints on the process's standard output while it lives: the checks that
+// -Xcheck:jni makes print their warnings there.
+class JvmOutput {
+  public:
+    JvmOutput() {
+        std::fflush(stdout);
+        saved_ = dup(1);
+        const int file = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(file, 1);
+        close(file);
+    }
+    ~JvmOutput() { Restore(); }
+    std::string Text() {
+        Restore();
+        std::ifstream in(path_);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+  private:
+    void Restore() {
+        if (saved_ < 0) return;
+        std::fflush(stdout);
+        dup2(saved_, 1);
+        close(saved_);
+        saved_ = -1;
+    }
+    std::string path_ = ::testing::TempDir() + "jvm-output.txt";
+    int saved_ = -1;
+};
+
+constexpr const char* kCapacityWarning = "WARNING: JNI local refs:";
+
+// Runs `calls` inside a local frame of the caller's with no room planned: whatever reference a
+// call leaves behind lands in it, and the JVM's own check warns once it holds more than the
+// check's small margin.
+std::string JvmWarningsAround(const std::function<void()>& calls) {
+    JNIEnv* env = TestJvm::Env();
+    JvmOutput output;
+    if (env->PushLocalFrame(0) != JNI_OK) return "no frame";
+    calls();
+    env->PopLocalFrame(nullptr);
+    return output.Text();
+}
+
+TEST_F(JniCalls, TheJvmsReferenceCheckSeesReferencesLeftInTheCallersFrame) {
+    // The check itself, on a leak made on purpose: a hundred strings never deleted.
+    JNIEnv* env = TestJvm::Env();
+    const std::string warnings = JvmWarningsAround([env] {
+        for (int i = 0; i < 100; ++i) env->NewStringUTF("kept");
+        env->ExceptionCheck();
+    });
+    EXPECT_NE(warnings.find(kCapacityWarning), std::string::npos) << warnings;
+}
+
+TEST_F(JniCalls, TenThousandCallsLeaveNoLocalReferenceInTheCallersFrame) {
+    int answered = 0;
+    const std::string warnings = JvmWarningsAround([&] {
+        for (int i = 0; i < 10000; ++i) {
+            if (calls->CallStaticString(TestJvm::kRecorder, "echo", JavaArgs{std::string("播放")}) == "播放")
+                ++answered;
+            calls->CallStatic("AdSDKApi", "ShowWithCallbackName", JavaArgs{int32_t(-1), std::string("r")});
+            calls->CallStaticBool("AdSDKApi", "hasAdType", JavaArgs{int32_t(1)});
+        }
+        TestJvm::Env()->ExceptionCheck();
+    });
+    EXPECT_EQ(answered, 10000);
+    EXPECT_EQ(warnings.find(kCapacityWarning), std::string::npos) << warnings.substr(0, 2000);
 }
 
 }  // namespace

@@ -77,6 +77,9 @@ class SdkOverJni : public ::testing::Test {
     engine::LogCapture log;
 };
 
+// The scene object that receives the answers of calls that name no receiver of their own.
+constexpr const char* kLinkObject = "SDKLinkUI";
+
 // The services as the phone's start-up creates them, their Java classes looked up.
 OrvaneSDKUSER::User_GP& UserService() {
     static OrvaneSDKUSER::User_GP user;
@@ -152,6 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
         CallCase{"getNickName", [] { UserService().getNickName(); }, {"GPSDK.getNickName()"}},
         CallCase{"getChannelId", [] { UserService().getChannelId(); }, {"GPSDK.getChannelId()"}},
         CallCase{"getUid", [] { UserService().getUid(); }, {"GPSDK.getUid()"}},
+        CallCase{
+            "updateUserInfo",
+            [] {
+                engine::World::Current().Create(kLinkObject);
+                UserService().updateUserInfo("Ryū 🐉", "+44 20 7946 0000", nullptr);
+            },
+            {"GPSDK.updateUserInfo(String \"Ryū 🐉\", String \"+44 20 7946 0000\", String \"SDKLinkUI\")"}},
         CallCase{"getAdPage", [] { UserService().getAdPage(); }, {"GPSDK.getAdPage()"}},
         CallCase{"showMailDialog", [] { UserService().showMailDialog(); }, {"GPSDK.showMailDialog()"}},
         CallCase{"getNeverReadMailNum",
@@ -372,6 +382,75 @@ TEST_F(SdkOverJni, AnAnswerFromAJavaThreadWithForeignTextArrivesOnTheMainThread)
     EXPECT_EQ(answeredOn, std::this_thread::get_id());
     EXPECT_EQ(ready, true);
 }
+
+TEST_F(SdkOverJni, AnUpdatedProfileIsAnsweredOnTheLinkObjectAndTheNextFrame) {
+    Script("setReply", JavaArgs{std::string("GPSDK.updateUserInfo"), std::string("OnResult"),
+                                std::string("{\"nickname\":\"Ryū\"}"), std::string("thread")});
+    world.Create(kLinkObject);
+    std::optional<std::string> answer;
+    UserService().updateUserInfo("Ryū", "", [&](const std::string& text) { answer = text; });
+    JoinJavaThreads();
+    EXPECT_FALSE(answer);
+    Frame();
+    EXPECT_EQ(answer, "{\"nickname\":\"Ryū\"}");
+}
+
+TEST_F(SdkOverJni, WithoutTheLinkObjectAProfileUpdateIsNotSentAndSaysWhy) {
+    UserService().updateUserInfo("Ryū", "", [](const std::string&) {});
+    EXPECT_EQ(Received(), std::vector<std::string>{});
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "no SDKLinkUI object to receive the answer"));
+}
+
+struct SdkMessageCase {
+    const char* name;
+    const char* method;
+    std::string data;
+    engine::LogLevel level;
+    std::vector<std::string> logged;
+};
+
+class SdkMessageFromJava : public SdkOverJni, public ::testing::WithParamInterface<SdkMessageCase> {};
+
+// What the game does with these two is its log: each line must arrive whole, in order, on the
+// main thread, foreign text intact.
+TEST_P(SdkMessageFromJava, IsReadOnTheMainThreadAndLogged) {
+    const SdkMessageCase& c = GetParam();
+    OrvaneSDK::Init(std::make_shared<SDKCallbackSub>());
+    Script("sendFromThread", JavaArgs{std::string("JavaCallback11"), std::string(c.method), c.data});
+    EXPECT_EQ(engine::NativeMessages::PendingCount(), 1u);
+    Frame();
+    std::vector<std::string> lines;
+    for (const engine::LogLine& line : log.Lines())
+        if (line.level == c.level && line.text.rfind(c.method, 0) == 0) lines.push_back(line.text);
+    EXPECT_EQ(lines, c.logged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, SdkMessageFromJava,
+    ::testing::Values(SdkMessageCase{"commonMethod",
+                                     "commonMethod",
+                                     R"({"method":"openShop","param":{"tab":"車","count":2}})",
+                                     engine::LogLevel::Info,
+                                     {R"(commonMethod:{"method":"openShop","param":{"tab":"車","count":2}})",
+                                      R"(commonMethod:"openShop",{"tab":"車","count":2})"}},
+                      SdkMessageCase{"commonMethodNotAnObject",
+                                     "commonMethod",
+                                     "[1,2]",
+                                     engine::LogLevel::Error,
+                                     {"commonMethod: '[1,2]' is not a JSON object"}},
+                      SdkMessageCase{
+                          "onGotPackListData",
+                          "onGotPackListData",
+                          R"({"param":{"starter":{"price":"0,99 €"},"vip":[1,2]}})",
+                          engine::LogLevel::Info,
+                          {R"(onGotPackListData:{"param":{"starter":{"price":"0,99 €"},"vip":[1,2]}})",
+                           R"(onGotPackListData:starter={"price":"0,99 €"})", "onGotPackListData:vip=[1,2]"}},
+                      SdkMessageCase{"onGotPackListDataBroken",
+                                     "onGotPackListData",
+                                     "{\"param\":",
+                                     engine::LogLevel::Error,
+                                     {"onGotPackListData: '{\"param\":' is not a JSON object"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class RecordingGame : public SDKCallbackSub {
   public:
