@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <string>
+
+#include "engine/platform/Clock.h"
 
 namespace {
 
@@ -49,10 +52,14 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             long long n = 0;
             std::string v = value(i, a);
             if (!v.empty() && v[0] == '+') v = v.substr(1);
-            if (ParseInt(v, n))
-                cl.clockOffset = static_cast<double>(n);
-            else
+            const auto limit = static_cast<long long>(engine::Clock::kMaxJumpSeconds);
+            if (!ParseInt(v, n))
                 cl.errors.push_back("--clock-offset needs whole seconds, got '" + v + "'");
+            else if (n > limit || n < -limit)
+                cl.errors.push_back("--clock-offset is at most a thousand years either way (" +
+                                    std::to_string(limit) + " seconds), got '" + v + "'");
+            else
+                cl.clockOffset = static_cast<double>(n);
         } else if (a == "--cohort") {
             std::string v = value(i, a);
             const size_t equals = v.find('=');

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <string>
+
+#include "engine/platform/Clock.h"
 
 namespace {
 
@@ -120,6 +123,10 @@ ParsedCommand ParseDriverCommand(const std::string& line) {
         if (!arg.empty() && arg[0] == '+') arg = arg.substr(1);
         if (t.size() != 2 || !ToDouble(arg, c.seconds) || c.seconds < 0)
             return Fail("clock needs +SECONDS, 0 or more");
+        if (c.seconds > engine::Clock::kMaxJumpSeconds)
+            return Fail("clock jumps at most " +
+                        std::to_string(static_cast<long long>(engine::Clock::kMaxJumpSeconds)) +
+                        " seconds (a thousand years) at a time");
         c.kind = DriverCommand::Kind::Clock;
         return Ok(c);
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 
 #include "engine/core/WorldOwnedState.h"
 
@@ -35,9 +36,19 @@ int64_t SystemUtcTicks() {
     return DateTime::kUnixEpochTicks + sinceEpoch / 100;
 }
 
+// An offset may take an instant just past the calendar's ends (the packed date-times of the level
+// data keep such an instant), so only the int64 range bounds the shift.
+int64_t ShiftedBy(int64_t ticks, int offsetSeconds) {
+    int64_t shifted = 0;
+    if (__builtin_add_overflow(ticks, int64_t{offsetSeconds} * DateTime::kTicksPerSecond, &shifted))
+        return offsetSeconds > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+    return shifted;
+}
+
 int MachineOffsetSecondsAt(DateTime utc) {
+    const int64_t ticks = DateTime::ClampTicks(utc.ticks);
     const std::time_t seconds =
-        static_cast<std::time_t>((utc.ticks - DateTime::kUnixEpochTicks) / DateTime::kTicksPerSecond);
+        static_cast<std::time_t>((ticks - DateTime::kUnixEpochTicks) / DateTime::kTicksPerSecond);
     std::tm local{};
     if (!localtime_r(&seconds, &local)) return 0;
     return static_cast<int>(local.tm_gmtoff);
@@ -59,10 +70,17 @@ bool Clock::IsVirtual() {
 
 void Clock::Advance(double seconds) {
     ClockState& state = State();
-    if (!state.isVirtual) return;
+    if (!state.isVirtual || std::isnan(seconds)) return;
     const double ticks = seconds * double(DateTime::kTicksPerSecond) + state.fractionTicks;
     const double whole = std::floor(ticks);
-    state.virtualUtcTicks += static_cast<int64_t>(whole);
+    // Past either end of the calendar the clock stops there instead of wrapping into another era.
+    const int64_t from = DateTime::ClampTicks(state.virtualUtcTicks);
+    if (whole >= double(DateTime::kMaxTicks - from) || whole <= -double(from)) {
+        state.virtualUtcTicks = DateTime::TicksAfter(from, whole / DateTime::kTicksPerSecond);
+        state.fractionTicks = 0;
+        return;
+    }
+    state.virtualUtcTicks = from + static_cast<int64_t>(whole);
     state.fractionTicks = ticks - whole;
 }
 
@@ -88,17 +106,16 @@ int Clock::UtcOffsetSecondsAt(DateTime utc) {
 
 DateTime Clock::ToLocal(DateTime utc) {
     if (utc.kind == DateTimeKind::Local) return utc;
-    return DateTime{utc.ticks + int64_t(UtcOffsetSecondsAt(utc)) * DateTime::kTicksPerSecond,
-                    DateTimeKind::Local};
+    return DateTime{ShiftedBy(utc.ticks, UtcOffsetSecondsAt(utc)), DateTimeKind::Local};
 }
 
 DateTime Clock::ToUtc(DateTime local) {
     if (local.kind == DateTimeKind::Utc) return local;
     // The offset is looked up at the instant the local reading is nearest to; only
     // the hour a clock change repeats or skips is ambiguous.
-    const int64_t guess = local.ticks - int64_t(UtcOffsetSecondsAt(local)) * DateTime::kTicksPerSecond;
+    const int64_t guess = ShiftedBy(local.ticks, -UtcOffsetSecondsAt(local));
     const int offset = UtcOffsetSecondsAt(DateTime{guess});
-    return DateTime{local.ticks - int64_t(offset) * DateTime::kTicksPerSecond, DateTimeKind::Utc};
+    return DateTime{ShiftedBy(local.ticks, -offset), DateTimeKind::Utc};
 }
 
 }  // namespace engine

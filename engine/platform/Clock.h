@@ -21,7 +21,11 @@ class Clock {
     static void UseRealClock();
     static void UseVirtualClock(DateTime startUtc, int utcOffsetSeconds = 0);
     static bool IsVirtual();
-    // Moves the virtual clock on; a real clock follows the system and ignores this.
+    // The longest jump the driver and the command line accept: a thousand years.
+    static constexpr double kMaxJumpSeconds = 1000 * 365.2425 * 86'400;
+
+    // Moves the virtual clock on, stopping at the calendar's ends; a real clock follows the
+    // system and ignores this.
     static void Advance(double seconds);
     static void SetVirtualUtcOffset(int seconds);
 

@@ -1,5 +1,6 @@
 #include "engine/platform/DateTime.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -35,17 +36,27 @@ int64_t FloorDiv(int64_t a, int64_t b) {
 
 }  // namespace
 
-DateTime DateTime::FromCalendar(const CalendarTime& c, DateTimeKind kind) {
+DateTime DateTime::FromCalendar(const CalendarTime& calendar, DateTimeKind kind) {
+    if (calendar.year < 1) return DateTime{0, kind};
+    if (calendar.year > 9999) return DateTime{kMaxTicks, kind};
+    // Fields past their range (a 32nd day, a 25th hour) count on into the next day, as far as
+    // a day past the field's end at most, so the arithmetic cannot overflow.
+    const int64_t month = std::clamp(calendar.month, 1, 12);
+    const int64_t day = std::clamp(calendar.day, 1, 32);
+    const int64_t hour = std::clamp(calendar.hour, 0, 24);
+    const int64_t minute = std::clamp(calendar.minute, 0, 60);
+    const int64_t second = std::clamp(calendar.second, 0, 60);
+    const int64_t millisecond = std::clamp(calendar.millisecond, 0, 1000);
     const int64_t unixDays =
-        DaysFromCivil(c.year, static_cast<unsigned>(c.month), static_cast<unsigned>(c.day));
-    const int64_t secondsOfDay = int64_t(c.hour) * 3600 + int64_t(c.minute) * 60 + c.second;
-    const int64_t ticks = kUnixEpochTicks + unixDays * kTicksPerDay + secondsOfDay * kTicksPerSecond +
-                          int64_t(c.millisecond) * 10'000;
-    return DateTime{ticks, kind};
+        DaysFromCivil(calendar.year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    const int64_t secondsOfDay = hour * 3600 + minute * 60 + second;
+    const int64_t ticks =
+        kUnixEpochTicks + unixDays * kTicksPerDay + secondsOfDay * kTicksPerSecond + millisecond * 10'000;
+    return DateTime{ClampTicks(ticks), kind};
 }
 
 CalendarTime DateTime::ToCalendar() const {
-    const int64_t sinceEpoch = ticks - kUnixEpochTicks;
+    const int64_t sinceEpoch = ClampTicks(ticks) - kUnixEpochTicks;
     const int64_t days = FloorDiv(sinceEpoch, kTicksPerDay);
     const int64_t ofDay = sinceEpoch - days * kTicksPerDay;
     CalendarTime c;
@@ -59,19 +70,37 @@ CalendarTime DateTime::ToCalendar() const {
 }
 
 DateTime DateTime::FromUnixSeconds(double seconds, DateTimeKind kind) {
-    return DateTime{kUnixEpochTicks + static_cast<int64_t>(std::llround(seconds * kTicksPerSecond)), kind};
+    return DateTime{TicksAfter(kUnixEpochTicks, seconds), kind};
 }
 
 double DateTime::ToUnixSeconds() const {
-    return double(ticks - kUnixEpochTicks) / kTicksPerSecond;
+    return double(ClampTicks(ticks) - kUnixEpochTicks) / kTicksPerSecond;
 }
 
 DateTime DateTime::AddSeconds(double seconds) const {
-    return DateTime{ticks + static_cast<int64_t>(std::llround(seconds * kTicksPerSecond)), kind};
+    return DateTime{TicksAfter(ticks, seconds), kind};
 }
 
 double DateTime::SecondsSince(const DateTime& earlier) const {
-    return double(ticks - earlier.ticks) / kTicksPerSecond;
+    return double(ClampTicks(ticks) - ClampTicks(earlier.ticks)) / kTicksPerSecond;
+}
+
+DateTime DateTime::Clamped() const {
+    return DateTime{ClampTicks(ticks), kind};
+}
+
+int64_t DateTime::ClampTicks(int64_t ticks) {
+    return std::clamp<int64_t>(ticks, 0, kMaxTicks);
+}
+
+int64_t DateTime::TicksAfter(int64_t ticks, double seconds) {
+    const int64_t from = ClampTicks(ticks);
+    if (std::isnan(seconds)) return from;
+    // Done in double only to decide saturation; an in-range step is rounded to whole ticks.
+    const double step = seconds * kTicksPerSecond;
+    if (step >= double(kMaxTicks - from)) return kMaxTicks;
+    if (step <= -double(from)) return 0;
+    return from + static_cast<int64_t>(std::llround(step));
 }
 
 std::string DateTime::ToIsoString() const {

@@ -1,9 +1,12 @@
 #include "game/economy/Value.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 
 #include "engine/core/Log.h"
@@ -16,10 +19,16 @@ namespace {
 constexpr double kUpperMantissa = 1'000'000.0;
 constexpr double kLowerMantissa = 1'000.0;
 
+// Exactly representable powers of ten, 10^0 to 10^22.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int64_t kExactPowers = static_cast<int64_t>(std::size(kPowersOfTen));
+
 // Scientific-style scaling used only to order two values: mantissas of 10 and more are
 // shifted into the exponent; smaller ones (fractions, negatives) are left alone.
 void ScaleForComparison(Value& v) {
     Value::safety(0);
+    v.coreExponent = std::clamp(v.coreExponent, -Value::kExponentLimit, Value::kExponentLimit);
     while (v.coreValue >= 10.0 && Value::safety() < Value::kSafetyLimit) {
         v.coreValue /= 10.0;
         v.coreExponent += 1;
@@ -27,12 +36,69 @@ void ScaleForComparison(Value& v) {
     }
 }
 
-bool IsGreater(Value a, Value b) {
-    if (a.coreExponent == b.coreExponent) return a.coreValue > b.coreValue;
+bool IsGreaterStepwise(Value a, Value b) {
     ScaleForComparison(a);
     ScaleForComparison(b);
     if (a.coreExponent != b.coreExponent) return a.coreExponent > b.coreExponent;
     return a.coreValue > b.coreValue;
+}
+
+// How many divisions by ten ScaleForComparison makes on a mantissa below 2^24, worked out without
+// dividing. Each binary order of magnitude holds at most one power of ten: the steps are the powers
+// below it, plus one if the mantissa reaches the power inside it. A mantissa within rounding reach
+// of that power (other than the power itself, which divides exactly) is left to the stepwise
+// scaling: -1.
+struct ScalingBinade {
+    int powersBelow;
+    double powerInside;  // far above the binade when it holds none
+};
+constexpr int kScalingBinades = 24;
+constexpr double kNoPowerInside = 1e300;
+
+constexpr std::array<ScalingBinade, kScalingBinades> MakeScalingBinades() {
+    std::array<ScalingBinade, kScalingBinades> binades{};
+    double low = 1;
+    for (int k = 0; k < kScalingBinades; ++k, low *= 2) {
+        binades[k] = {0, kNoPowerInside};
+        for (int j = 1; j <= 7; ++j) {
+            if (kPowersOfTen[j] < low)
+                ++binades[k].powersBelow;
+            else if (kPowersOfTen[j] < 2 * low)
+                binades[k].powerInside = kPowersOfTen[j];
+        }
+    }
+    return binades;
+}
+constexpr auto kBinades = MakeScalingBinades();
+
+int ScalingSteps(double mantissa) {
+    if (!(mantissa >= 10.0)) return 0;
+    if (!(mantissa < double(1 << kScalingBinades))) return -1;
+    const auto binade = static_cast<int>((std::bit_cast<uint64_t>(mantissa) >> 52) - 1023);
+    const ScalingBinade& b = kBinades[static_cast<std::size_t>(binade)];
+    constexpr double kRoundingReach = 1e-13;
+    if (std::abs(mantissa - b.powerInside) <= b.powerInside * kRoundingReach && mantissa != b.powerInside)
+        return -1;
+    return b.powersBelow + (mantissa >= b.powerInside);
+}
+
+bool InExponentRange(int64_t exponent) {
+    return exponent >= -Value::kExponentLimit && exponent <= Value::kExponentLimit;
+}
+
+bool IsGreater(const Value& a, const Value& b) {
+    if (a.coreExponent == b.coreExponent) return a.coreValue > b.coreValue;
+    const int stepsA = ScalingSteps(a.coreValue);
+    const int stepsB = ScalingSteps(b.coreValue);
+    const bool inRange = InExponentRange(a.coreExponent) && InExponentRange(b.coreExponent);
+    if (stepsA < 0 || stepsB < 0 || !inRange) return IsGreaterStepwise(a, b);
+    const int64_t scaledA = a.coreExponent + stepsA;
+    const int64_t scaledB = b.coreExponent + stepsB;
+    // Equal scaled exponents compare the scaled mantissas, whose rounding only the steps reproduce.
+    if (scaledA == scaledB) return IsGreaterStepwise(a, b);
+    // The counter ends where scaling the second operand leaves it.
+    Value::safety(stepsB);
+    return scaledA > scaledB;
 }
 
 bool IsAllZeroDigits(const std::string& text) {
@@ -103,6 +169,7 @@ void Value::ReportSafetyTriggered() {
 
 void Value::value(double x) {
     coreValue = x;
+    coreExponent = ClampExponent(coreExponent);
     safety(0);
     while (coreValue > kUpperMantissa && safety_ < kSafetyLimit) {
         coreValue /= 1000.0;
@@ -126,6 +193,7 @@ void Value::value(double x) {
 }
 
 void Value::ExpandToMultipleOfThree() {
+    coreExponent = ClampExponent(coreExponent);
     while (!IsMultipleOfThree(coreExponent)) {
         coreExponent -= 1;
         coreValue *= 10.0;
@@ -153,33 +221,74 @@ void Value::SetValue(const Value& v) {
 }
 
 void Value::AddValue(const Value& v) {
-    double sum = 0.0;
     if (coreExponent == v.coreExponent) {
-        sum = coreValue + v.coreValue;
-    } else {
-        const bool thisIsHigher = coreExponent > v.coreExponent;
-        const int64_t low = thisIsHigher ? v.coreExponent : coreExponent;
-        double higherMantissa = thisIsHigher ? coreValue : v.coreValue;
-        const double lowerMantissa = thisIsHigher ? v.coreValue : coreValue;
-        int64_t exponent = thisIsHigher ? coreExponent : v.coreExponent;
-        // Past 100 steps the smaller operand is below the larger one's precision anyway.
+        value(coreValue + v.coreValue);
         safety(0);
-        do {
-            higherMantissa *= 10.0;
-            exponent -= 1;
-            CountStep();
-        } while (exponent > low && safety_ < kSafetyLimit);
-        coreExponent = exponent;
-        sum = lowerMantissa + higherMantissa;
+        ExpandToMultipleOfThreeWithinBudget();
+        return;
     }
-    value(sum);
+    if (!TryAddAligned(v)) AddStepwise(v);
+}
+
+// The common sum in one step: two values in normal form, fewer than 100 powers of ten apart, with a
+// sum that stays in normal form at the larger exponent or one above it. The smaller operand is
+// scaled down by one exact power of ten (beyond 10^22 it is below the larger one's precision), so
+// the result is the stepwise alignment's without its rounding noise, and the counter ends at 0 as
+// it does there. Anything else is left to the stepwise path.
+bool Value::TryAddAligned(const Value& v) {
+    const bool thisIsHigher = coreExponent > v.coreExponent;
+    const int64_t high = thisIsHigher ? coreExponent : v.coreExponent;
+    const int64_t low = thisIsHigher ? v.coreExponent : coreExponent;
+    if (low < 0 || high > kExponentLimit || high - low >= kSafetyLimit) return false;
+    if (!IsMultipleOfThree(low) || !IsMultipleOfThree(high)) return false;
+    const double higher = thisIsHigher ? coreValue : v.coreValue;
+    const double lower = thisIsHigher ? v.coreValue : coreValue;
+    if (!(std::abs(higher) <= kUpperMantissa && std::abs(lower) <= kUpperMantissa)) return false;
+    const int64_t gap = high - low;
+    double sum = gap < kExactPowers ? higher + lower / kPowersOfTen[gap] : higher;
+    // Within rounding reach of either end of the normal form the stepwise path's noise decides
+    // which side the result falls (at a thousand it stops one row lower, as (1,000,000, high - 3)),
+    // so such sums are left to it.
+    constexpr double kBoundaryReach = 1e-14;
+    if (!(sum > kLowerMantissa * (1 + kBoundaryReach))) return false;
+    if (std::abs(sum - kUpperMantissa) <= kUpperMantissa * kBoundaryReach) return false;
+    int64_t exponent = high;
+    if (sum > kUpperMantissa) {
+        sum /= 1000.0;
+        exponent += 3;
+    }
+    coreValue = sum;
+    coreExponent = exponent;
+    safety(0);
+    return true;
+}
+
+// Aligns the exponents one power of ten at a time within the step budget; past 100 steps the
+// smaller operand is below the larger one's precision anyway.
+void Value::AddStepwise(const Value& v) {
+    const int64_t ownExponent = ClampExponent(coreExponent);
+    const int64_t otherExponent = ClampExponent(v.coreExponent);
+    const bool thisIsHigher = ownExponent > otherExponent;
+    const int64_t low = thisIsHigher ? otherExponent : ownExponent;
+    double higherMantissa = thisIsHigher ? coreValue : v.coreValue;
+    const double lowerMantissa = thisIsHigher ? v.coreValue : coreValue;
+    int64_t exponent = thisIsHigher ? ownExponent : otherExponent;
+    safety(0);
+    do {
+        higherMantissa *= 10.0;
+        exponent -= 1;
+        CountStep();
+    } while (exponent > low && safety_ < kSafetyLimit);
+    coreExponent = exponent;
+    value(lowerMantissa + higherMantissa);
     safety(0);
     ExpandToMultipleOfThreeWithinBudget();
 }
 
 void Value::SubtractValue(const Value& v) {
     double subtrahend = v.coreValue;
-    int64_t exponent = v.coreExponent;
+    int64_t exponent = ClampExponent(v.coreExponent);
+    coreExponent = ClampExponent(coreExponent);
     if (exponent < coreExponent) {
         safety(0);
         while (exponent < coreExponent && safety_ < kSafetyLimit) {
@@ -213,8 +322,9 @@ void Value::MultiplyValue(const Value& v) {
     const double mantissa = v.coreValue;
     const int64_t exponent = v.coreExponent;
     coreValue *= mantissa;
-    coreExponent += exponent;
-    Regenerate();
+    coreExponent = ClampExponent(ClampExponent(coreExponent) + ClampExponent(exponent));
+    // Regenerate has nothing to expand at a multiple of 3, and normalising resets the counter anyway.
+    if (!IsMultipleOfThree(coreExponent)) Regenerate();
     value(coreValue);
 }
 
@@ -223,7 +333,7 @@ void Value::DivideValue(const Value& v) {
     const int64_t exponent = v.coreExponent;
     if (mantissa != 0.0) {
         coreValue /= mantissa;
-        coreExponent -= exponent;
+        coreExponent = ClampExponent(ClampExponent(coreExponent) - ClampExponent(exponent));
     }
     Regenerate();
     value(coreValue);

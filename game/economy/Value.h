@@ -13,6 +13,9 @@ namespace Quarrystone::Ferrowind {
 // (1,000,000, 0) and (1,000, 3).
 //
 // Every loop that normalises shares one process-wide step budget (`safety`); main thread only.
+//
+// Exponents saturate at +-kExponentLimit: far beyond it every finite mantissa already stands for
+// zero or for more than a double can hold, and no exponent arithmetic can then overflow.
 class Value {
   public:
     double coreValue = 0.0;
@@ -61,14 +64,21 @@ class Value {
     int64_t ToLong() const;
 
     static constexpr int32_t kSafetyLimit = 100;
+    static constexpr int64_t kExponentLimit = 3'000'000'000'000'000'000;
 
   private:
     static void ReportSafetyTriggered();
     static void CountStep() { safety(safety_ + 1); }
     static bool IsMultipleOfThree(int64_t exponent) { return exponent % 3 == 0; }
+    static constexpr int64_t ClampExponent(int64_t exponent) {
+        return exponent < -kExponentLimit ? -kExponentLimit
+                                          : (exponent > kExponentLimit ? kExponentLimit : exponent);
+    }
 
     void ExpandToMultipleOfThree();
     void ExpandToMultipleOfThreeWithinBudget();
+    bool TryAddAligned(const Value& v);
+    void AddStepwise(const Value& v);
 
     inline static int32_t safety_ = 0;
 };

@@ -36,6 +36,15 @@ std::string SecondsText(double seconds) {
     return text;
 }
 
+// Seconds between two focus records, taken between their UTC instants so a daylight-saving change
+// in between neither adds nor removes an hour. A later record stamped earlier (the clock was set
+// back) spans no time: time that never ran earns nothing.
+double SpanBetween(const LevelData& earlier, const LevelData& later) {
+    const double span = PackedDateTime::UnpackUtc(later.dateTimeString)
+                            .SecondsSince(PackedDateTime::UnpackUtc(earlier.dateTimeString));
+    return std::max(0.0, span);
+}
+
 }  // namespace
 
 LevelManager* LevelManager::Instance() {
@@ -149,7 +158,7 @@ Earnings LevelManager::CalulateEarnings(const std::string& sceneName) {
         const LevelData& cur = entry->list[i];
         const engine::DateTime prevTime = PackedDateTime::Unpack(prev.dateTimeString);
         const engine::DateTime curTime = PackedDateTime::Unpack(cur.dateTimeString);
-        const double span = curTime.SecondsSince(prevTime);
+        const double span = SpanBetween(prev, cur);
         engine::Log::Info("Earnings:Scene:" + sceneName +
                           " LevelData date1:" + PackedDateTime::Format(prevTime) +
                           " focus:" + BoolText(prev.focus) + " date2:" + PackedDateTime::Format(curTime) +

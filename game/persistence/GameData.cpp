@@ -40,11 +40,14 @@ void AddToBalanceAndLifetime(GameDataHost& host, const Value& amount) {
 // ---- JsonDateTime -----------------------------------------------------------------
 
 GameData::JsonDateTime GameData::JsonDateTime::FromDateTime(const engine::DateTime& dateTime) {
-    return JsonDateTime{ToUtc(dateTime).ticks - kTicksFrom0001To1601};
+    return JsonDateTime{ToUtc(dateTime).Clamped().ticks - kTicksFrom0001To1601};
 }
 
+// A stored number past either end of the calendar reads as that end.
 engine::DateTime GameData::JsonDateTime::ToDateTime() const {
-    return engine::DateTime{value + kTicksFrom0001To1601, engine::DateTimeKind::Utc};
+    const int64_t fromYearOne =
+        std::clamp<int64_t>(value, -kTicksFrom0001To1601, engine::DateTime::kMaxTicks - kTicksFrom0001To1601);
+    return engine::DateTime{fromYearOne + kTicksFrom0001To1601, engine::DateTimeKind::Utc};
 }
 
 // ---- Record and JSON ----------------------------------------------------------------

@@ -13,9 +13,13 @@ int64_t PackedDateTime::Pack(const engine::DateTime& local) {
 }
 
 engine::DateTime PackedDateTime::Unpack(int64_t packed) {
+    return engine::Clock::ToLocal(UnpackUtc(packed));
+}
+
+engine::DateTime PackedDateTime::UnpackUtc(int64_t packed) {
     int64_t ticks = static_cast<int64_t>(static_cast<uint64_t>(packed) & kTicksMask);
     if (ticks > kMaxTicks) ticks -= static_cast<int64_t>(kUtcKindBit);
-    return engine::Clock::ToLocal(engine::DateTime{ticks, engine::DateTimeKind::Utc});
+    return engine::DateTime{ticks, engine::DateTimeKind::Utc};
 }
 
 std::string PackedDateTime::Format(const engine::DateTime& dateTime) {

@@ -14,12 +14,15 @@ class PackedDateTime {
     static constexpr uint64_t kUtcKindBit = uint64_t{1} << 62;
     static constexpr uint64_t kTicksMask = kUtcKindBit - 1;
     // The last tick of 9999-12-31; anything above it in the tick bits is a wrapped negative.
-    static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999;
+    static constexpr int64_t kMaxTicks = engine::DateTime::kMaxTicks;
 
     // A local time (its kind is taken as local whatever it says) converted to UTC and packed.
     static int64_t Pack(const engine::DateTime& local);
     // The packed instant read back as a local time with the zone's offset for that instant.
     static engine::DateTime Unpack(int64_t packed);
+    // The packed instant itself, in UTC: what time differences must be taken between, since two
+    // local readings either side of a daylight-saving change are an hour off.
+    static engine::DateTime UnpackUtc(int64_t packed);
     // "MM/dd HH:mm:ss", as the earnings log lines show a record.
     static std::string Format(const engine::DateTime& dateTime);
 };

@@ -13,6 +13,16 @@ TEST(CommandLine, ClockOffsetIsTakenHeadlessAndRefusedForAWindow) {
     EXPECT_NE(window.errors[0].find("headless"), std::string::npos) << window.errors[0];
 }
 
+TEST(CommandLine, ClockOffsetBeyondAThousandYearsIsRefused) {
+    for (const char* offset : {"9223372036854775807", "-31556952001", "99999999999999999999"}) {
+        CommandLine refused = CommandLine::Parse({"--headless", "--clock-offset", offset});
+        ASSERT_EQ(refused.errors.size(), 1u) << offset;
+        EXPECT_DOUBLE_EQ(refused.clockOffset, 0) << offset;
+    }
+    EXPECT_DOUBLE_EQ(CommandLine::Parse({"--headless", "--clock-offset", "-31556952000"}).clockOffset,
+                     -31556952000.0);
+}
+
 TEST(CommandLine, CohortTakesNameInOrOutAndRefusesAnythingElse) {
     CommandLine good =
         CommandLine::Parse({"--cohort", "TimelyChallenges=out", "--cohort", "PushNotifications=in"});

@@ -49,16 +49,24 @@ TEST(DriverCommand, TargetsAreReadAsPointsOrNames) {
 }
 
 TEST(DriverCommand, BadLinesGiveAnErrorNotACommand) {
-    const char* bad[] = {"jump",       "frames",        "frames -1",      "frames x",         "wait -2",
-                         "wait nan",   "tap",           "tap 100",        "tap 1 2 3",        "drag a",
-                         "drag 1 2 3", "clock -5",      "clock +",        "focus 2",          "pause",
-                         "quit now",   "dump all",      "screenshot",     "frames 1 2",       "locate",
-                         "wheel",      "wheel 270 500", "wheel ShopRows", "wheel ShopRows x", "wheel a 1 2"};
+    const char* bad[] = {"jump",       "frames",   "frames -1",     "frames x",       "wait -2",
+                         "wait nan",   "tap",      "tap 100",       "tap 1 2 3",      "drag a",
+                         "drag 1 2 3", "clock -5", "clock +",       "clock +1e12",    "focus 2",
+                         "pause",      "quit now", "dump all",      "screenshot",     "frames 1 2",
+                         "locate",     "wheel",    "wheel 270 500", "wheel ShopRows", "wheel ShopRows x",
+                         "wheel a 1 2"};
     for (const char* line : bad) {
         ParsedCommand p = ParseDriverCommand(line);
         EXPECT_FALSE(p.command) << line;
         EXPECT_FALSE(p.error.empty()) << line;
     }
+}
+
+// A clock jump past the calendar's end once wrapped the year round to -27201.
+TEST(DriverCommand, AClockJumpIsAtMostAThousandYears) {
+    EXPECT_TRUE(ParseDriverCommand("clock +31556952000").command);
+    ParsedCommand tooFar = ParseDriverCommand("clock +1e12");
+    EXPECT_NE(tooFar.error.find("thousand years"), std::string::npos) << tooFar.error;
 }
 
 TEST(DriverCommand, AWheelTurnKeepsItsPlaceAndNotches) {

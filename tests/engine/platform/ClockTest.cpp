@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace engine;
 
 namespace {
@@ -78,4 +81,49 @@ TEST(RealClock, FollowsTheSystemAndIgnoresAdvance) {
     EXPECT_LT(after.SecondsSince(before), 60.0);
     EXPECT_GT(before.ToCalendar().year, 2020);
     EXPECT_EQ(Clock::ToUtc(Clock::ToLocal(before)), before);
+}
+
+// A damaged file can hold any 64-bit number of ticks; each reads as the nearest end of the
+// calendar instead of overflowing into another era.
+TEST(DateTime, TicksBeyondTheCalendarSaturate) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    const DateTime yearOne{0};
+    const DateTime lastTick{DateTime::kMaxTicks};
+    struct Case {
+        const char* name;
+        DateTime result;
+        int64_t ticks;
+    };
+    const Case cases[] = {
+        {"AddPastTheEnd", DateTime{kMax}.AddSeconds(1), DateTime::kMaxTicks},
+        {"AddHugeSeconds", DateTime::FromCalendar({2026, 1, 1}).AddSeconds(1e300), DateTime::kMaxTicks},
+        {"SubtractPastYearOne", DateTime{kMin}.AddSeconds(-1e12), 0},
+        {"NaNMovesNothing", yearOne.AddSeconds(std::nan("")), 0},
+        {"UnixSecondsFarAhead", DateTime::FromUnixSeconds(1e20), DateTime::kMaxTicks},
+        {"YearBeyond9999", DateTime::FromCalendar({2'000'000'000, 1, 1}), DateTime::kMaxTicks},
+        {"DayFarPastTheMonth", DateTime::FromCalendar({9999, 12, 2'000'000'000}), DateTime::kMaxTicks},
+        {"YearZero", DateTime::FromCalendar({0, 1, 1}), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.result.ticks, c.ticks) << c.name;
+
+    EXPECT_EQ(DateTime{kMax}.ToCalendar().year, 9999);
+    EXPECT_EQ(DateTime{kMin}.ToCalendar().year, 1);
+    EXPECT_DOUBLE_EQ(DateTime{kMax}.SecondsSince(DateTime{kMin}), lastTick.SecondsSince(yearOne));
+    EXPECT_EQ(DateTime{kMax}.ToIsoString(), "9999-12-31T23:59:59.999Z");
+}
+
+// The driver's `clock` and the command line's offset once wrapped the year round to -27201.
+TEST_F(VirtualClock, StopsAtTheCalendarsEnds) {
+    Clock::UseVirtualClock(DateTime::FromCalendar({2026, 1, 1}));
+    Clock::Advance(9.223372036854775807e18);
+    EXPECT_EQ(Clock::UtcNow().ticks, DateTime::kMaxTicks);
+    Clock::SetVirtualUtcOffset(14 * 3600);
+    EXPECT_EQ(Clock::LocalNow().ToCalendar().year, 9999);
+    Clock::Advance(-1e300);
+    EXPECT_EQ(Clock::UtcNow().ticks, 0);
+    Clock::Advance(std::nan(""));
+    EXPECT_EQ(Clock::UtcNow().ticks, 0);
+    Clock::Advance(60);
+    EXPECT_EQ(Clock::UtcNow().ToIsoString(), "0001-01-01T00:01:00.000Z");
 }

@@ -123,6 +123,26 @@ const ResultCase kResultCases[] = {
     // Exponent -200 after the safety stop; the display shows the plain (tiny) number.
     {"DivideBelowPrecision", [] { return Value(1) / Raw(1000, 300); }, 1e-103, -200, "0", "0"},
 
+    // Exponents from a damaged file saturate instead of wrapping round to the other end: the
+    // lowest exponent once read as "55,601e9223372036854775806".
+    {"LowestExponentSaturates",
+     [] {
+         Value v;
+         v.SetValue(Raw(556.01, std::numeric_limits<int64_t>::min()));
+         return v;
+     },
+     556.01, -Value::kExponentLimit, "0", "0"},
+    {"HighestExponentSaturates", [] { return Raw(5, std::numeric_limits<int64_t>::max()) * Value(2000); },
+     10'000, Value::kExponentLimit, "10,000e3000000000000000000", "10,000e3000000000000000000"},
+    // More than 100 powers of ten apart, like AddAcrossHugeGap.
+    {"ExtremesAdd", [] { return Raw(5, std::numeric_limits<int64_t>::min()) + Raw(5000, 9); }, 5'000'000, 6,
+     "5,000,000M", "5,000,000M"},
+    {"ExtremesDivide",
+     [] {
+         return Raw(5000, std::numeric_limits<int64_t>::max()) / Raw(5, std::numeric_limits<int64_t>::min());
+     },
+     1000, Value::kExponentLimit, nullptr, nullptr},
+
     // Reading `value` and SetValue bring the exponent down to a multiple of 3.
     {"ReadingValueRegenerates",
      [] {
@@ -191,6 +211,8 @@ const ComparisonCase kComparisonCases[] = {
     {"TwoNegatives", Value(-5), Value(-3), false, true, false, true, false},
     {"FractionAboveZero", Value(0.2), Value(0), true, false, true, false, false},
     {"FarApartExponents", Raw(1000, 300), Raw(999'999, 3), true, false, true, false, false},
+    {"ExtremeExponents", Raw(5, std::numeric_limits<int64_t>::max()),
+     Raw(5, std::numeric_limits<int64_t>::min()), true, false, true, false, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ValueComparisonTest, ::testing::ValuesIn(kComparisonCases),

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "engine/core/World.h"
 #include "engine/platform/Application.h"
@@ -106,6 +110,59 @@ TEST_F(LevelManagerTest, SpansBetweenFocusRecordsAreActiveOrIdle) {
         EXPECT_DOUBLE_EQ(earnings.totalActiveSeconds, c.active) << c.seconds;
         EXPECT_DOUBLE_EQ(earnings.totalIdleSeconds, c.idle) << c.seconds;
         EXPECT_TRUE(manager->levelSaveData.levelData.Find("Main")->list.empty());
+    }
+}
+
+// The machine's zone for one test: central European time with its daylight-saving rules.
+class CentralEuropeanZone {
+  public:
+    CentralEuropeanZone() {
+        if (const char* tz = std::getenv("TZ")) saved_ = tz;
+        setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+        tzset();
+    }
+    ~CentralEuropeanZone() {
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+  private:
+    std::optional<std::string> saved_;
+};
+
+struct AwayCase {
+    const char* name;
+    engine::CalendarTime lost;  // local readings of the two records
+    engine::CalendarTime gained;
+    double idle;
+};
+
+// A daylight-saving change between two records once paid an hour too much or too little: the
+// local readings of 01:00 and 04:00 are two hours apart in spring and four in autumn. A gain of
+// focus stamped before the loss (the clock set back) is time that never ran.
+TEST_F(LevelManagerTest, TimeAwayIsCountedBetweenUtcInstants) {
+    const AwayCase cases[] = {
+        {"SpringForward", {2024, 3, 31, 1, 0, 0}, {2024, 3, 31, 4, 0, 0}, 2 * 3600},
+        {"FallBack", {2024, 10, 27, 1, 0, 0}, {2024, 10, 27, 4, 0, 0}, 4 * 3600},
+        {"NoChange", {2024, 6, 1, 1, 0, 0}, {2024, 6, 1, 4, 0, 0}, 3 * 3600},
+        {"ClockSetBack", {2024, 6, 1, 4, 0, 0}, {2024, 6, 1, 1, 0, 0}, 0},
+    };
+    LevelManager* manager = MakeManager();
+    Load("Main");
+    CentralEuropeanZone zone;
+    engine::Clock::UseRealClock();
+    for (const AwayCase& c : cases) {
+        const auto packed = [](const engine::CalendarTime& local) {
+            return PackedDateTime::Pack(DateTime::FromCalendar(local, engine::DateTimeKind::Local));
+        };
+        manager->levelSaveData.levelData.Find("Main")->list = {{packed(c.lost), false},
+                                                               {packed(c.gained), true}};
+        const Earnings earnings = manager->CalulateEarnings("Main");
+        EXPECT_DOUBLE_EQ(earnings.totalIdleSeconds, c.idle) << c.name;
+        EXPECT_DOUBLE_EQ(earnings.totalActiveSeconds, 0) << c.name;
     }
 }
 

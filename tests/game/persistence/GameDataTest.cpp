@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -169,6 +170,53 @@ INSTANTIATE_TEST_SUITE_P(GameData, RestoredTimers,
                                            TimeAwayCase{"SomeLeftLongAway", 120, 500, 0},
                                            TimeAwayCase{"SaveFromFarFuture", 10, -1e9, 10}),
                          CaseNames::ByField(&TimeAwayCase::name));
+
+struct ReturnCase {
+    const char* name;
+    int64_t savedAt;  // the stored time, in ticks since 1601
+    double idlePaid;
+    float hypermode, spinCooldown;  // restored from 120 s and 3,600 s left
+};
+
+const int64_t kNowFrom1601 = GameData::JsonDateTime::FromDateTime(FakeGameDataHost{}.now).value;
+constexpr int64_t kHour = 3600 * engine::DateTime::kTicksPerSecond;
+// Capped at 480 minutes and half the rate: 100 x 60 x 480 x 0.5 x 0.01.
+constexpr double kCappedIdle = 14400;
+
+class ReturnAfterTimeAway : public ::testing::TestWithParam<ReturnCase> {};
+
+// Whatever the save's time says, a return pays idle earnings and runs the timers down only for
+// time that ran: a save from the future (or a clock set back) pays and grants nothing, and a
+// stored time past either end of the calendar is read as that end.
+TEST_P(ReturnAfterTimeAway, PaysAndRunsDownOnlyForTimeThatRan) {
+    const ReturnCase& c = GetParam();
+    FakeGameDataHost host;
+    host.ratePerSecond = Value(100);
+    GameData data;
+    data.timeString = engine::Json::Compact(engine::OrderedJson(GameData::JsonDateTime{c.savedAt}));
+    data.hypermodeDurationLeft = 120;
+    data.freeSpinCooldown = 3600;
+    data.LoadGeneralData(host);
+    EXPECT_FLOAT_EQ(host.hypermode, c.hypermode);
+    EXPECT_FLOAT_EQ(host.freeSpinCooldown, c.spinCooldown);
+
+    std::vector<int32_t> racerIDs;
+    const double balanceBefore = Amount(host.currCurrency);
+    data.LoadOnlyTime(host, racerIDs);
+    EXPECT_NEAR(Amount(host.currCurrency) - balanceBefore, c.idlePaid, 0.01);
+    EXPECT_EQ(host.popups.size(), c.idlePaid > 0 ? 1u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameData, ReturnAfterTimeAway,
+    ::testing::Values(ReturnCase{"AnHourAgo", kNowFrom1601 - kHour,
+                                 100 * 60 * 60 * 0.5 * (2 - 60.0 / 480) * 0.01, 0, 0},
+                      ReturnCase{"AMinuteAgo", kNowFrom1601 - kHour / 60,
+                                 100 * 60 * 0.5 * (2 - 1.0 / 480) * 0.01, 60, 3540},
+                      ReturnCase{"AnHourAhead", kNowFrom1601 + kHour, 0, 120, 3600},
+                      ReturnCase{"LastPossibleTick", std::numeric_limits<int64_t>::max(), 0, 120, 3600},
+                      ReturnCase{"BeforeYearOne", std::numeric_limits<int64_t>::min(), kCappedIdle, 0, 0}),
+    CaseNames::ByField(&ReturnCase::name));
 
 // ---- Restoring the general state ---------------------------------------------------
 
