@@ -20,6 +20,9 @@ class PackedDateTime {
     static int64_t Pack(const engine::DateTime& local);
     // The packed instant read back as a local time with the zone's offset for that instant.
     static engine::DateTime Unpack(int64_t packed);
+    // Whether `packed` holds an instant of the calendar: tick bits up to 9999-12-31, or a wrapped
+    // negative of at most a day (what Pack gives just after 0001-01-01 east of Greenwich).
+    static bool InSpan(int64_t packed);
     // "MM/dd HH:mm:ss", as the earnings log lines show a record.
     static std::string Format(const engine::DateTime& dateTime);
 };
