@@ -67,32 +67,36 @@ void RepairPiece(RepairLog& repairs, GameData::ParkingSpotData& spot, const Game
         repairs.ClampFinite(name + " carRotation", *angle, -kMaxAngle, kMaxAngle, 0.0f);
 }
 
-// Spots off the board and repeated ids are dropped (the first entry of an id stands); racers past
-// the track's places are parked on their spots.
+// Spots off the board and repeated ids are dropped (the first entry of an id stands), counted in
+// one line each however many there are; racers past the track's places are parked on their spots.
 void RepairSpots(RepairLog& repairs, GameData& data, const GameDataLimits& limits) {
     std::vector<GameData::ParkingSpotData> kept;
     std::set<int32_t> seen;
+    size_t offBoard = 0, repeated = 0;
     int32_t racers = 0;
     for (auto& spot : data.parkingSpotsData) {
-        const std::string name = "spot " + std::to_string(spot.spotId);
         if (!SpotOnBoard(spot.spotId, limits)) {
-            repairs.Dropped(name + " is not on the board of " + std::to_string(limits.spots));
+            ++offBoard;
             continue;
         }
         if (!seen.insert(spot.spotId).second) {
-            repairs.Dropped(name + " is listed again");
+            ++repeated;
             continue;
         }
         if (spot.isActive && spot.hasCar) {
             RepairPiece(repairs, spot, limits);
             if (spot.carData.isRacing && ++racers > data.maxCarsOnTrack) {
-                repairs.Note(name + " isRacing", "true",
-                             "the track's " + std::to_string(data.maxCarsOnTrack) + " places", "parked");
+                const std::string places = "the track's " + std::to_string(data.maxCarsOnTrack) + " places";
+                repairs.Note("spot " + std::to_string(spot.spotId) + " isRacing", "true", places, "parked");
                 spot.carData.isRacing = false;
             }
         }
         kept.push_back(spot);
     }
+    if (offBoard > 0)
+        repairs.Dropped(std::to_string(offBoard) + " spot entries off the board of " +
+                        std::to_string(limits.spots));
+    if (repeated > 0) repairs.Dropped(std::to_string(repeated) + " spot entries that repeat an id");
     data.parkingSpotsData = std::move(kept);
 }
 

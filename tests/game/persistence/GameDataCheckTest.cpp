@@ -129,7 +129,10 @@ TEST(GameDataCheck, TenThousandSpotEntriesShrinkToTheBoardFirstEntryOfAnIdWinnin
     GameData data;
     for (int32_t i = 0; i < 10'000; ++i) data.parkingSpotsData.push_back(Piece(i % 40, i % 40 == 5 ? 3 : 0));
     data.parkingSpotsData[45].carData.carLevel = 9;  // a later entry of spot 5
-    GameDataCheck::Repair(data, kScene);
+    const auto lines = GameDataCheck::Repair(data, kScene);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"Record check: 4000 spot entries off the board of 24, dropped",
+                                        "Record check: 5976 spot entries that repeat an id, dropped"}));
     ASSERT_EQ(data.parkingSpotsData.size(), 24u);
     for (int32_t i = 0; i < 24; ++i) EXPECT_EQ(data.parkingSpotsData[static_cast<size_t>(i)].spotId, i);
     EXPECT_EQ(data.parkingSpotsData[5].carData.carLevel, 3);
@@ -144,8 +147,10 @@ TEST(GameDataCheck, RacersBeyondTheTrackLimitAreParked) {
     ASSERT_EQ(data.parkingSpotsData.size(), 2u);
     EXPECT_TRUE(data.parkingSpotsData[0].carData.isRacing);
     EXPECT_FALSE(data.parkingSpotsData[1].carData.isRacing);
-    EXPECT_EQ(lines.back(),
-              "Record check: spot 6 isRacing true is outside the track's 1 places, repaired to parked");
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{
+                  "Record check: spot 6 isRacing true is outside the track's 1 places, repaired to parked",
+                  "Record check: 29 spot entries that repeat an id, dropped"}));
     int32_t racing = 0;
     for (const auto& step : GameData::PlanParkingSpotRestore(data.parkingSpotsData))
         racing += step.restartsRacing;
