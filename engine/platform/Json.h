@@ -1,9 +1,14 @@
 #pragma once
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -55,13 +60,82 @@ class Json {
     }
 };
 
+// A JSON number as an integer type, saturated at the type's limits and cut toward zero: a file
+// can hold any number, and a plain cast of one beyond the type is undefined. Records check the
+// saturated value against their own ranges afterwards.
+template <class T, class BasicJsonType>
+T SaturatedInteger(const BasicJsonType& in) {
+    constexpr T kLow = std::numeric_limits<T>::lowest();
+    constexpr T kHigh = std::numeric_limits<T>::max();
+    if (in.is_number_unsigned()) {
+        const auto number = in.template get<uint64_t>();
+        return std::cmp_greater(number, kHigh) ? kHigh : static_cast<T>(number);
+    }
+    if (in.is_number_integer()) {
+        const auto number = in.template get<int64_t>();
+        if (std::cmp_less(number, kLow)) return kLow;
+        return std::cmp_greater(number, kHigh) ? kHigh : static_cast<T>(number);
+    }
+    const double number = in.template get<double>();
+    if (std::isnan(number)) return T{};
+    // Both limits as doubles are exact powers of two (or zero), so the comparisons are exact.
+    if (number <= static_cast<double>(kLow)) return kLow;
+    if (number >= std::ldexp(1.0, std::numeric_limits<T>::digits)) return kHigh;
+    return static_cast<T>(number);
+}
+
+// A JSON number as a float or double, saturated at the type's finite limits.
+template <class T, class BasicJsonType>
+T SaturatedFloat(const BasicJsonType& in) {
+    const double number = in.template get<double>();
+    constexpr double kHigh = static_cast<double>(std::numeric_limits<T>::max());
+    if (std::isnan(number)) return T{};
+    return static_cast<T>(number > kHigh ? kHigh : number < -kHigh ? -kHigh : number);
+}
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class Allocator>
+struct IsVector<std::vector<T, Allocator>> : std::true_type {};
+
+// Reads one record field. Every number goes through the saturating conversions above (also
+// inside lists, and for enums stored as numbers); anything else is nlohmann's own conversion,
+// whose type errors the readers turn into an unreadable file.
+template <class BasicJsonType, class T>
+void ReadJsonField(const BasicJsonType& in, T& out) {
+    constexpr bool kNumber = std::is_arithmetic_v<T> || std::is_enum_v<T>;
+    if constexpr (std::is_same_v<T, bool> || !(kNumber || IsVector<T>::value)) {
+        in.get_to(out);
+    } else if constexpr (kNumber) {
+        if (!in.is_number()) {
+            in.get_to(out);  // a type error, or an enum's own named form
+        } else if constexpr (std::is_enum_v<T>) {
+            out = static_cast<T>(SaturatedInteger<std::underlying_type_t<T>>(in));
+        } else if constexpr (std::is_integral_v<T>) {
+            out = SaturatedInteger<T>(in);
+        } else {
+            out = SaturatedFloat<T>(in);
+        }
+    } else if constexpr (std::is_same_v<typename T::value_type, bool>) {
+        in.get_to(out);
+    } else {
+        if (!in.is_array()) {
+            in.get_to(out);  // throws nlohmann's type error
+            return;
+        }
+        T items(in.size());
+        for (size_t i = 0; i < items.size(); ++i) ReadJsonField(in[i], items[i]);
+        out = std::move(items);
+    }
+}
+
 }  // namespace engine
 
 // Field helpers for MD_JSON_RECORD (one per field).
 #define MD_JSON_TO_FIELD(field) md_json_out[#field] = md_json_record.field;
 #define MD_JSON_FROM_FIELD(field)                                                  \
     if (auto md_json_it = md_json_in.find(#field); md_json_it != md_json_in.end()) \
-        md_json_it->get_to(md_json_record.field);
+        engine::ReadJsonField(*md_json_it, md_json_record.field);
 
 // The writing and reading halves of a record; `Declared` is `friend` inside the
 // record and empty outside it.

@@ -1,15 +1,66 @@
 #include "game/economy/LevelConfigLoader.h"
 
+#include <cmath>
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "engine/platform/Json.h"
 
 namespace {
 using nlohmann::json;
+using Quarrystone::Ferrowind::Value;
+
+// An amount is read field by field so that its exponent goes through the checked conversion too.
+void ReadAmount(const json& j, Value& out) {
+    if (!j.is_object()) throw std::invalid_argument("an amount is {\"coreValue\", \"coreExponent\"}");
+    if (auto it = j.find("coreValue"); it != j.end()) engine::ReadJsonField(*it, out.coreValue);
+    if (auto it = j.find("coreExponent"); it != j.end()) engine::ReadJsonField(*it, out.coreExponent);
+}
 
 template <class T>
 void ReadIfPresent(const json& j, const char* key, T& out) {
-    if (auto it = j.find(key); it != j.end() && !it->is_null()) out = it->template get<T>();
+    auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return;
+    if constexpr (std::is_same_v<T, Value>) {
+        ReadAmount(*it, out);
+    } else {
+        engine::ReadJsonField(*it, out);
+    }
+}
+
+// A table whose numbers the game cannot use is refused as a whole, naming the first bad field.
+void Require(bool sound, const std::string& field, const char* range) {
+    if (!sound) throw std::invalid_argument(field + " must be " + range);
+}
+
+// Above zero and at most `high`: what a multiplier, a time or a rate can be.
+bool Positive(double x, double high) {
+    return x > 0 && x <= high;
+}
+bool ZeroOrMore(double x, double high) {
+    return x >= 0 && x <= high;
+}
+
+bool SoundAmount(const Value& amount) {
+    return std::isfinite(amount.coreValue) && amount.coreValue >= 0 && amount.coreExponent >= 0 &&
+           amount.coreExponent <= LevelConfigLoader::kMaxAmountExponent;
+}
+
+// Generous bounds, far beyond any tuning, that keep prices (multiplier ^ pieces bought) and
+// earnings within a double.
+void CheckRanges(const LevelConfig& config) {
+    Require(Positive(config.priceMultiplier, 10), "priceMultiplier", "above 0 and at most 10");
+    Require(Positive(config.shopMultiplier, 10), "shopMultiplier", "above 0 and at most 10");
+    Require(ZeroOrMore(config.idleMultiplier, 100), "idleMultiplier", "0 to 100");
+    Require(Positive(config.timeCapInMinutes, 525'600), "timeCapInMinutes", "above 0 and at most a year");
+    Require(ZeroOrMore(config.earningsPercentageIncrease, 10'000), "earningsPercentageIncrease",
+            "0 to 10000");
+    // A level beyond the list is allowed: that level scene never opens the next.
+    Require(config.unlockCarLevel >= 0, "unlockCarLevel", "zero or more");
+    Require(SoundAmount(config.carIncome), "carIncome", "a finite amount of zero or more");
+    for (size_t i = 0; i < config.cars.size(); ++i)
+        Require(SoundAmount(config.cars[i].shopStartPrice), "cars[" + std::to_string(i) + "].shopStartPrice",
+                "a finite amount of zero or more");
 }
 
 CarLevelData ReadCar(const json& j, size_t index) {
@@ -26,8 +77,8 @@ CarLevelData ReadCar(const json& j, size_t index) {
     ReadIfPresent(j, "topSprite", car.topSprite);
     ReadIfPresent(j, "levelSprite", car.levelSprite);
     ReadIfPresent(j, "buySprite", car.buySprite);
-    if (car.lapTime <= 0)
-        throw std::invalid_argument("cars[" + std::to_string(index) + "].lapTime must be positive");
+    Require(Positive(car.lapTime, 3'600), "cars[" + std::to_string(index) + "].lapTime",
+            "positive and at most an hour");
     return car;
 }
 
@@ -50,6 +101,7 @@ LevelConfig ReadConfig(const json& j) {
     if (cars == j.end() || !cars->is_array() || cars->empty())
         throw std::invalid_argument("the level table has no \"cars\" list");
     for (size_t i = 0; i < cars->size(); ++i) config.cars.push_back(ReadCar((*cars)[i], i));
+    CheckRanges(config);
     return config;
 }
 }  // namespace

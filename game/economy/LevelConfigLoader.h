@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@ class LevelConfigLoader {
         std::optional<LevelConfig> config;
         std::string error;
     };
+
+    // Amounts in a table stay below 10^this (a double's own range ends near 10^308).
+    static constexpr int64_t kMaxAmountExponent = 300;
 
     static Result FromText(std::string_view jsonText);
     static Result FromFile(const std::string& path);

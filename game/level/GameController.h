@@ -317,6 +317,8 @@ class GameController : public engine::Component {
     // bar's fill line and the indicator that points at the button on return. The hypermode clock
     // itself belongs to the ad controller.
   public:
+    // The stored energy, or 0 (logged) when it is negative or not finite.
+    static double StoredRaceEnergy();
     static constexpr const char* kEnergyKey = "energy";
     static constexpr float kExtensionSeconds = 150;
     static constexpr float kMaxHypermodeSeconds = 300;

@@ -1,6 +1,7 @@
 // The game controller's race energy and hypermode: the bar, its capacity, the hypermode button
 // and its two actions, the drain while hypermode runs and the indicator shown on return.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -15,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/level/GameController.h"
+
+#include <cmath>
 #include "game/level/LevelManager.h"
 #include "game/rewards/Ad.h"
 #include "game/rewards/CM_AdController.h"
@@ -40,8 +43,19 @@ void Toast(const char* text) {
 
 GameController::Value GameController::CurrentRaceEnergy() {
     if (currentRaceEnergy == Value(0) || currentRaceEnergy == Value(-1))
-        currentRaceEnergy = Value(static_cast<double>(engine::Settings::GetFloat(kEnergyKey, 0)));
+        currentRaceEnergy = Value(StoredRaceEnergy());
     return currentRaceEnergy;
+}
+
+// The settings file is edited by hand as often as not: an energy that is negative or not a number
+// reads as an empty bar.
+double GameController::StoredRaceEnergy() {
+    const double stored = static_cast<double>(engine::Settings::GetFloat(kEnergyKey, 0));
+    if (std::isfinite(stored) && stored >= 0) return stored;
+    engine::Log::Warning("Energy: the stored energy " + std::to_string(stored) +
+                         " is not a finite amount of "
+                         "zero or more, repaired to 0");
+    return 0;
 }
 
 void GameController::CurrentRaceEnergy(const Value& value) {

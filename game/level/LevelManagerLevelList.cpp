@@ -11,7 +11,10 @@ using Json = engine::OrderedJson;
 template <class T>
 T Field(const Json& row, const char* key, T fallback) {
     auto it = row.find(key);
-    return it == row.end() ? fallback : it->get<T>();
+    if (it == row.end()) return fallback;
+    T value = fallback;
+    engine::ReadJsonField(*it, value);
+    return value;
 }
 
 LevelListEntry ReadEntry(const Json& row, size_t index) {

@@ -1,5 +1,6 @@
 #include "game/level/LiveGameDataHost.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Check.h"
@@ -271,4 +272,12 @@ void LiveGameDataHost::ShowEarningsPopup(const Value& earnings) {
         popup->ShowEarningsPopup(earnings);
     else
         engine::Log::Warning("Earnings: no idle earnings popup in the scene to show the earnings");
+}
+
+GameDataLimits LiveGameDataHost::RecordLimits() {
+    GameDataLimits limits = GameDataHost::RecordLimits();
+    for (const LiveSpot& spot : GetParkingSpots())
+        limits.spots = std::max(limits.spots, spot.parkingIndex + 1);
+    limits.trackLimit = RaceController::kMaxTrackLimit;
+    return limits;
 }

@@ -73,6 +73,7 @@ class LiveGameDataHost : public GameDataHost {
     Earnings CalculateEarningsForActiveScene() override;
 
     void ShowEarningsPopup(const Value& earnings) override;
+    GameDataLimits RecordLimits() override;
 
     // What the idle earnings popup was last handed, and how often: the earnings of a time
     // away, kept for the driver's dump.

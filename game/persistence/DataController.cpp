@@ -101,7 +101,9 @@ void DataController::Save() {
         return;
     }
     data.SetAllData(*host);
-    const std::string text = Encypt(data.ToJson());
+    const auto json = data.ToCheckedJson(host->RecordLimits());
+    if (!json) return;
+    const std::string text = Encypt(*json);
     auto written = SaveFileStore::WriteReplacing(FullSavePath(), text);
     if (!written) engine::Log::Error("Error writing save file!:" + written.error());
 }

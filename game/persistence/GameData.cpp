@@ -71,6 +71,22 @@ std::optional<GameData> GameData::FromJson(std::string_view text, std::string* e
     return engine::Json::To<GameData>(*parsed.value, error);
 }
 
+std::vector<std::string> GameData::Validate(const GameDataLimits& limits) const {
+    return GameDataCheck::Problems(*this, limits);
+}
+
+std::optional<std::string> GameData::ToCheckedJson(const GameDataLimits& limits) const {
+    const auto problems = Validate(limits);
+    if (problems.empty()) return ToJson();
+    for (const auto& problem : problems) engine::Log::Error(problem);
+    engine::Log::Error("The game record fails its checks and is not written; the last save stays");
+    return std::nullopt;
+}
+
+void GameData::RepairToLimits(const GameDataLimits& limits) {
+    for (const auto& repair : GameDataCheck::Repair(*this, limits)) engine::Log::Warning(repair);
+}
+
 // ---- Capture ------------------------------------------------------------------------
 
 void GameData::SetAllData(GameDataHost& host) {
@@ -123,6 +139,7 @@ void GameData::SetParkingSpotData(GameDataHost& host) {
 // ---- Restore ------------------------------------------------------------------------
 
 void GameData::LoadAllData(GameDataHost& host, std::vector<int32_t>& racerIDs) {
+    RepairToLimits(host.RecordLimits());
     LoadParkingSpotData(host, racerIDs);
     LoadGeneralData(host);
 }
@@ -329,8 +346,15 @@ engine::DateTime GameData::PreviousSaveTime(const std::string& timeString, const
     auto parsed = engine::Json::Parse(timeString);
     if (!parsed.ok()) return now;
     auto dateTime = engine::Json::To<JsonDateTime>(*parsed.value);
-    if (!dateTime) return now;
+    if (!dateTime || !dateTime->InSpan()) return now;
     return dateTime->ToDateTime();
+}
+
+bool GameData::SaveTimeInSpan(const std::string& timeString) {
+    auto parsed = engine::Json::Parse(timeString);
+    if (!parsed.ok()) return true;
+    auto dateTime = engine::Json::To<JsonDateTime>(*parsed.value);
+    return !dateTime || dateTime->InSpan();
 }
 
 double GameData::SecondsBetween(const engine::DateTime& from, const engine::DateTime& to) {

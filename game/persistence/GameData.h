@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "game/economy/Earnings.h"
 #include "game/economy/Value.h"
+#include "game/persistence/GameDataCheck.h"
 
 class GameDataHost;
 
@@ -37,6 +38,9 @@ class GameData {
         int64_t value = 0;
 
         static constexpr int64_t kTicksFrom0001To1601 = 504'911'232'000'000'000;
+        // The last tick of 9999-12-31, as a file time.
+        static constexpr int64_t kLastValue = 3'155'378'975'999'999'999 - kTicksFrom0001To1601;
+        bool InSpan() const { return value >= 0 && value <= kLastValue; }
         // A local date-time is converted to UTC first.
         static JsonDateTime FromDateTime(const engine::DateTime& dateTime);
         engine::DateTime ToDateTime() const;  // a UTC instant
@@ -110,12 +114,19 @@ class GameData {
     // Keys that are missing keep the defaults of a new record; text that is not a
     // record of this shape gives none and the reason in `error`.
     static std::optional<GameData> FromJson(std::string_view json, std::string* error = nullptr);
+    // What the range checks find wrong with the record (GameDataCheck); empty when it is sound.
+    std::vector<std::string> Validate(const GameDataLimits& limits) const;
+    // The JSON to write, or none (and every problem logged) when the record fails its checks:
+    // a save the loader would have to repair must not replace one it reads as it is.
+    std::optional<std::string> ToCheckedJson(const GameDataLimits& limits) const;
 
     // ---- Capture and restore against the live scene ----------------------------
     void SetAllData(GameDataHost& host);
     void SetGeneralData(GameDataHost& host);
     void SetParkingSpotData(GameDataHost& host);
+    // Repairs what is out of the scene's ranges first, one log line per repair.
     void LoadAllData(GameDataHost& host, std::vector<int32_t>& racerIDs);
+    void RepairToLimits(const GameDataLimits& limits);
     void LoadParkingSpotData(GameDataHost& host, std::vector<int32_t>& racerIDs);
     void LoadGeneralData(GameDataHost& host);
     void LoadOnlyTime(GameDataHost& host, std::vector<int32_t>& racerIDs);
@@ -138,7 +149,10 @@ class GameData {
 
     // The instant of the last save: `now` when the string is missing, empty or not
     // readable; the file time 0 (1601) when it lacks the key "value".
+    // A time the calendar cannot hold reads as `now` too.
     static engine::DateTime PreviousSaveTime(const std::string& timeString, const engine::DateTime& now);
+    // False only for a readable save time outside the calendar (before 1601 or after 9999).
+    static bool SaveTimeInSpan(const std::string& timeString);
     // Elapsed seconds between two instants, whatever their kinds.
     static double SecondsBetween(const engine::DateTime& from, const engine::DateTime& to);
 

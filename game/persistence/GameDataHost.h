@@ -8,6 +8,7 @@
 #include "engine/routine/Routine.h"
 #include "game/economy/Earnings.h"
 #include "game/economy/Value.h"
+#include "game/persistence/GameDataCheck.h"
 
 // Everything the save record reads from and writes into the live level scene.
 // The scene implements it over its game controller, parking controller, race
@@ -105,4 +106,10 @@ class GameDataHost {
 
     // Idle earnings popup.
     virtual void ShowEarningsPopup(const Value& earnings) = 0;
+
+    // The ranges a loaded or written record must fit: the piece levels and spots the scene has.
+    virtual GameDataLimits RecordLimits() {
+        return GameDataLimits{static_cast<int32_t>(carsBought().size()),
+                              static_cast<int32_t>(GetParkingSpots().size()), GameDataLimits{}.trackLimit};
+    }
 };

@@ -3,6 +3,13 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/persistence/PackedDateTime.h"
+#include "game/persistence/RepairLog.h"
+
+namespace {
+constexpr float kMaxHypermodeLeftSeconds = 86'400;
+}  // namespace
+
 bool DictionaryOfStringAndDataList::Contains(const std::string& key) const {
     return Find(key) != nullptr;
 }
@@ -47,4 +54,24 @@ void DictionaryOfStringAndDataList::Rebuild(std::vector<std::string> keys,
             throw std::invalid_argument("the scene " + keys[i] + " appears twice in the level data");
         Set(keys[i], std::move(values[i]));
     }
+}
+
+void DictionaryOfStringAndDataList::Repair(RepairLog& repairs) {
+    for (size_t i = 0; i < keys_.size(); ++i) {
+        LevelDataCollection& collection = values_[i];
+        repairs.ClampFinite(keys_[i] + " hyperModeLeft", collection.hyperModeLeft, 0.0f,
+                            kMaxHypermodeLeftSeconds, 0.0f);
+        const size_t before = collection.list.size();
+        std::erase_if(collection.list,
+                      [](const LevelData& record) { return !PackedDateTime::InSpan(record.dateTimeString); });
+        if (collection.list.size() != before)
+            repairs.Dropped(std::to_string(before - collection.list.size()) + " records of " + keys_[i] +
+                            " with a time off the calendar");
+    }
+}
+
+std::vector<std::string> LevelSaveData::Repair() {
+    RepairLog repairs;
+    levelData.Repair(repairs);
+    return std::move(repairs.lines);
 }

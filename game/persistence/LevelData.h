@@ -13,6 +13,8 @@
 
 #include "engine/platform/Json.h"
 
+class RepairLog;
+
 struct LevelData {
     int64_t dateTimeString = 0;  // a packed date-time despite the name
     bool focus = false;          // true: focus gained, false: focus lost
@@ -44,6 +46,9 @@ class DictionaryOfStringAndDataList {
     void Clear();
 
     bool operator==(const DictionaryOfStringAndDataList&) const = default;
+
+    // Range checks of every collection (see LevelSaveData::Repair).
+    void Repair(RepairLog& repairs);
 
     // Throws std::invalid_argument when the arrays differ in length or a key repeats,
     // which the JSON reader turns into an unreadable file.
@@ -77,6 +82,10 @@ class DictionaryOfStringAndDataList {
 
 struct LevelSaveData {
     DictionaryOfStringAndDataList levelData;
+
+    // Hypermode left is finite and within a day; a record whose time is not on the calendar is
+    // dropped. One line per repair; the file's loader and writer call it (SaveDataUtility).
+    std::vector<std::string> Repair();
 
     bool operator==(const LevelSaveData&) const = default;
     MD_JSON_RECORD(LevelSaveData, levelData)

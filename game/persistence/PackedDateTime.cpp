@@ -12,14 +12,25 @@ int64_t PackedDateTime::Pack(const engine::DateTime& local) {
     return static_cast<int64_t>((static_cast<uint64_t>(utcTicks) & kTicksMask) | kLocalKindBit);
 }
 
+namespace {
+int64_t UtcTicks(int64_t packed) {
+    int64_t ticks = static_cast<int64_t>(static_cast<uint64_t>(packed) & PackedDateTime::kTicksMask);
+    if (ticks > PackedDateTime::kMaxTicks) ticks -= static_cast<int64_t>(PackedDateTime::kUtcKindBit);
+    return ticks;
+}
+}  // namespace
+
+bool PackedDateTime::InSpan(int64_t packed) {
+    const int64_t ticks = UtcTicks(packed);
+    return ticks >= -engine::DateTime::kTicksPerDay && ticks <= kMaxTicks;
+}
+
 engine::DateTime PackedDateTime::Unpack(int64_t packed) {
     return engine::Clock::ToLocal(UnpackUtc(packed));
 }
 
 engine::DateTime PackedDateTime::UnpackUtc(int64_t packed) {
-    int64_t ticks = static_cast<int64_t>(static_cast<uint64_t>(packed) & kTicksMask);
-    if (ticks > kMaxTicks) ticks -= static_cast<int64_t>(kUtcKindBit);
-    return engine::DateTime{ticks, engine::DateTimeKind::Utc};
+    return engine::DateTime{UtcTicks(packed), engine::DateTimeKind::Utc};
 }
 
 std::string PackedDateTime::Format(const engine::DateTime& dateTime) {

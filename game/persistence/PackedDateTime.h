@@ -23,6 +23,9 @@ class PackedDateTime {
     // The packed instant itself, in UTC: what time differences must be taken between, since two
     // local readings either side of a daylight-saving change are an hour off.
     static engine::DateTime UnpackUtc(int64_t packed);
+    // Whether `packed` holds an instant of the calendar: tick bits up to 9999-12-31, or a wrapped
+    // negative of at most a day (what Pack gives just after 0001-01-01 east of Greenwich).
+    static bool InSpan(int64_t packed);
     // "MM/dd HH:mm:ss", as the earnings log lines show a record.
     static std::string Format(const engine::DateTime& dateTime);
 };

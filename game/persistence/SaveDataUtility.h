@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Json.h"
 #include "game/persistence/CodecResult.h"
+#include "game/persistence/RepairLog.h"
 
 // Writes and reads records that are compressed before they are enciphered (the
 // level data file "/LevelData"). Paths are below the persistent data folder and
@@ -13,9 +14,11 @@ class SaveDataUtility {
   public:
     template <class T>
     static void Save(const std::string& savePath, const T& data) {
+        if (!RecordChecks::SoundToWrite(data, savePath)) return;
         SaveJson(savePath, engine::Json::Pretty(engine::Json::From(data)));
     }
 
+    // Records with range checks are refused by Save when they fail them, and repaired by Load.
     // None when the file does not exist, cannot be read, or does not hold a T;
     // a file that cannot be deciphered, decompressed or parsed is kept aside
     // under a new name so that the next save starts afresh without losing it.
@@ -31,6 +34,7 @@ class SaveDataUtility {
             error = parsed.error;
         }
         if (!record) KeepUnreadable(savePath, "not a record of this file: " + error);
+        if (record) RecordChecks::RepairOnLoad(*record);
         return record;
     }
 

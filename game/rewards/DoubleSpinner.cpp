@@ -1,5 +1,6 @@
 #include "game/rewards/DoubleSpinner.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -101,17 +102,29 @@ void DoubleSpinner::RestoreSpins() {
         NewSpinTime(now.AddSeconds(NewSpinAfterSeconds));
         return;
     }
-    SpinCount(engine::Settings::GetInt(kSpinCountKey, SpinStartCount));
+    SpinCount(StoredSpinCount());
     const std::string stored = engine::Settings::GetString(kSpinCountNewKey);
     int64_t packed = 0;
     auto [end, error] = std::from_chars(stored.data(), stored.data() + stored.size(), packed);
-    if (error != std::errc() || end != stored.data() + stored.size() || packed >= 0) {
+    if (error != std::errc() || end != stored.data() + stored.size() || packed >= 0 ||
+        !PackedDateTime::InSpan(packed)) {
         engine::Log::Error("Reward wheel: the stored next spin '" + stored +
                            "' is no packed time; the countdown starts again");
         NewSpinTime(now.AddSeconds(NewSpinAfterSeconds));
         return;
     }
     NewSpinTime(PackedDateTime::Unpack(packed));
+}
+
+int DoubleSpinner::StoredSpinCount() const {
+    const int stored = engine::Settings::GetInt(kSpinCountKey, SpinStartCount);
+    const int most = std::max(SpinMaxCount, SpinStartCount);
+    const int sound = std::clamp(stored, 0, most);
+    if (sound != stored)
+        engine::Log::Warning("Reward wheel: the stored spin count " + std::to_string(stored) +
+                             " is outside 0.." + std::to_string(most) + ", repaired to " +
+                             std::to_string(sound));
+    return sound;
 }
 
 void DoubleSpinner::StoreSpins() const {

@@ -112,6 +112,8 @@ class DoubleSpinner : public engine::Component {
 
   private:
     void RestoreSpins();
+    // The stored count within 0 .. the most the wheel holds (a repair is logged).
+    int StoredSpinCount() const;
     void StoreSpins() const;
     void MakeSegments();
     void RefreshRefill();

@@ -1,5 +1,7 @@
 #include "game/rewards/ImprovedRateUsPrompt.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -68,7 +70,8 @@ void ImprovedRateUsPrompt::RequestRateUs() {
         ShowRateUsPrompt();
         return;
     }
-    const int n = Settings::GetInt(kTryCountKey, 0) + 1;
+    // A hand-edited count may be anything; it only ever needs to reach tryCount.
+    const int n = std::clamp(Settings::GetInt(kTryCountKey, 0), 0, std::max(tryCount, 0)) + 1;
     Settings::SetInt(kTryCountKey, n);
     if (Settings::GetInt(kFeedbackSendKey, 0) == 0 && n >= tryCount) {
         Settings::SetInt(kCanRequestKey, 1);

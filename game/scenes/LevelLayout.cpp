@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Json.h"
 #include "engine/render/Resources.h"
 #include "game/economy/LevelConfigLoader.h"
 
@@ -20,7 +21,7 @@ Vec2 ReadVec2(const nlohmann::json& j, Vec2 fallback) {
 
 template <class T>
 void Read(const nlohmann::json& j, const char* key, T& out) {
-    if (auto it = j.find(key); it != j.end() && !it->is_null()) out = it->template get<T>();
+    if (auto it = j.find(key); it != j.end() && !it->is_null()) engine::ReadJsonField(*it, out);
 }
 
 void ReadBoard(const nlohmann::json& b, BoardLayout& board) {
@@ -53,6 +54,19 @@ void ReadRoad(const nlohmann::json& t, RoadLayout& road) {
     road.finishCross = ReadVec2(t.value("finishCross", nlohmann::json()), road.finishCross);
 }
 
+// A board the screen cannot hold is refused as a whole: each spot is a few objects, so a board
+// of a million rows would build millions of them.
+void CheckBoard(const BoardLayout& board) {
+    if (board.rows < 1 || board.columns < 1) throw std::invalid_argument("empty board");
+    if (board.rows > LevelLayout::kMaxRows || board.columns > LevelLayout::kMaxColumns)
+        throw std::invalid_argument("a board of " + std::to_string(board.rows) + " x " +
+                                    std::to_string(board.columns) + " spots is larger than " +
+                                    std::to_string(LevelLayout::kMaxRows) + " x " +
+                                    std::to_string(LevelLayout::kMaxColumns));
+    if (board.visibleAtStart < 1 || board.visibleAtStart > board.rows * board.columns)
+        throw std::invalid_argument("visibleAtStart must be a spot count of the board");
+}
+
 }  // namespace
 
 LevelLayout LevelLayout::Parse(const nlohmann::json& j) {
@@ -62,6 +76,7 @@ LevelLayout LevelLayout::Parse(const nlohmann::json& j) {
     if (auto c = j.find("hoverColor"); c != j.end() && c->is_string())
         if (auto color = LevelConfigLoader::ParseColor(c->get<std::string>())) layout.hoverColor = *color;
     Read(j, "toastScale", layout.toastScale);
+    CheckBoard(layout.board);
     return layout;
 }
 
@@ -73,9 +88,7 @@ LevelLayout LevelLayout::Load() {
     }
     try {
         std::ifstream in(path);
-        LevelLayout layout = Parse(nlohmann::json::parse(in));
-        if (layout.board.rows < 1 || layout.board.columns < 1) throw std::invalid_argument("empty board");
-        return layout;
+        return Parse(nlohmann::json::parse(in));
     } catch (const std::exception& e) {
         Log::Error(path + ": " + e.what() + "; the board uses its built-in layout");
         return {};

@@ -36,6 +36,10 @@ struct RoadLayout {
 
 class LevelLayout {
   public:
+    // The largest board the portrait screen shows.
+    static constexpr int kMaxRows = 32;
+    static constexpr int kMaxColumns = 8;
+
     BoardLayout board;
     RoadLayout road;
     engine::Color hoverColor = engine::Color::Hex(0xffe9a8);
@@ -43,5 +47,7 @@ class LevelLayout {
 
     // The shipped layout, or the defaults (with a logged reason) when the file is missing or broken.
     static LevelLayout Load();
+    // Throws std::invalid_argument for a board outside 1..kMaxRows x 1..kMaxColumns or a
+    // visibleAtStart that is not a spot count of it, and nlohmann's errors for wrong types.
     static LevelLayout Parse(const nlohmann::json& j);
 };

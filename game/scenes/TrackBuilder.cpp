@@ -10,6 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/platform/Json.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Resources.h"
 #include "engine/render/SpriteRenderer.h"
@@ -283,7 +284,8 @@ bool TrackBuilder::LoadLayout(const std::string& path, TrackLayoutData& out, std
         for (const auto& light : j.value("startLights", nlohmann::json::array()))
             layout.startLights.push_back(ReadPoint(light));
         if (j.contains("lightSize")) layout.lightSize = ReadPoint(j["lightSize"]);
-        layout.arrows = std::clamp(j.value("arrows", 10), 0, RaceController::kMaxTrackLimit);
+        if (auto a = j.find("arrows"); a != j.end()) engine::ReadJsonField(*a, layout.arrows);
+        layout.arrows = std::clamp(layout.arrows, 0, RaceController::kMaxTrackLimit);
         if (auto i = j.find("indicator"); i != j.end()) {
             if (i->contains("position")) layout.indicatorPosition = ReadPoint(i->at("position"));
             if (i->contains("signOffset")) layout.signOffset = ReadPoint(i->at("signOffset"));

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/platform/DateTime.h"
@@ -25,6 +26,12 @@ class ChallengeSaveData {
     // The local midnight that started the current reroll day.
     engine::DateTime GetPreviousRerollTime() const;
     void SetLastRerollTime(const engine::DateTime& local);
+
+    // Counts, progress and amounts are finite and not negative, each slot's id is its index,
+    // enums are named values and times are on the calendar; at most kMaxSlots slots are kept.
+    // One line per repair; the file's loader and writer call it (DataController).
+    std::vector<std::string> Repair();
+    static constexpr size_t kMaxSlots = 100;
 
     bool operator==(const ChallengeSaveData&) const = default;
     MD_JSON_RECORD(ChallengeSaveData, activeChallenges, mainRewardActive, currentReward, mainRewardProgress,

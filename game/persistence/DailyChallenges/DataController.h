@@ -4,6 +4,7 @@
 
 #include "engine/platform/Json.h"
 #include "game/persistence/CodecResult.h"
+#include "game/persistence/RepairLog.h"
 
 namespace DailyChallenges {
 
@@ -17,6 +18,7 @@ class DataController {
 
     template <class T>
     static void Save(const T& saveObject) {
+        if (!RecordChecks::SoundToWrite(saveObject, GetSavePath())) return;
         SaveJson(engine::Json::Pretty(engine::Json::From(saveObject)));
     }
     static void SaveJson(const std::string& json);
@@ -42,6 +44,7 @@ class DataController {
             error = parsed.error;
         }
         if (!record) KeepUnreadable("not a challenge record: " + error);
+        if (record) RecordChecks::RepairOnLoad(*record);
         return record;
     }
 

@@ -82,3 +82,66 @@ TEST(Json, InvalidUtf8IsReplacedWhenPrinting) {
     OrderedJson value = {{"name", std::string("bad \xFF byte")}};
     EXPECT_NO_THROW(Json::Pretty(value));
 }
+
+namespace {
+
+enum class Shade : int32_t { Light = 0, Dark = 1 };
+
+struct Numbers {
+    int32_t count = 7;
+    int64_t wide = 7;
+    uint8_t small = 7;
+    float ratio = 7;
+    Shade shade = Shade::Light;
+    std::vector<int32_t> list;
+    MD_JSON_RECORD(Numbers, count, wide, small, ratio, shade, list)
+};
+
+struct NumberCase {
+    const char* json;
+    int32_t count;
+    int64_t wide;
+    uint8_t small;
+};
+
+}  // namespace
+
+// Any number a file holds reaches an integer member saturated at the member's limits (a plain
+// cast of 1e20 to int is undefined); fractions are cut toward zero as before.
+TEST(Json, NumbersBeyondAnIntegerMemberSaturateAtItsLimits) {
+    constexpr int64_t kInt64Max = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kInt64Min = std::numeric_limits<int64_t>::min();
+    const NumberCase cases[] = {
+        {R"({"count": 3.7, "wide": -3.7, "small": 200})", 3, -3, 200},
+        {R"({"count": 1e20, "wide": 1e20, "small": 1e20})", 2147483647, kInt64Max, 255},
+        {R"({"count": -1e20, "wide": -1e300, "small": -1})", -2147483647 - 1, kInt64Min, 0},
+        {R"({"count": 2147483648, "wide": 9223372036854775807, "small": 256})", 2147483647, kInt64Max, 255},
+        {R"({"count": 18446744073709551615, "wide": 18446744073709551615, "small": 0})", 2147483647,
+         kInt64Max, 0},
+        {R"({"count": -2147483649, "wide": 9.3e18, "small": 0.5})", -2147483647 - 1, kInt64Max, 0},
+    };
+    for (const auto& c : cases) {
+        auto record = Json::To<Numbers>(*Json::Parse(c.json).value);
+        ASSERT_TRUE(record) << c.json;
+        EXPECT_EQ(record->count, c.count) << c.json;
+        EXPECT_EQ(record->wide, c.wide) << c.json;
+        EXPECT_EQ(record->small, c.small) << c.json;
+    }
+}
+
+TEST(Json, FloatsListsAndEnumsAreSaturatedToo) {
+    auto record = Json::To<Numbers>(
+        *Json::Parse(R"({"ratio": 1e300, "shade": 1e40, "list": [1e20, -1e20, 2.5]})").value);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->ratio, std::numeric_limits<float>::max());
+    EXPECT_EQ(static_cast<int32_t>(record->shade), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(record->list, (std::vector<int32_t>{2147483647, -2147483647 - 1, 2}));
+}
+
+TEST(Json, ANumberMemberHoldingTextIsStillAWrongShape) {
+    std::string error;
+    EXPECT_FALSE(Json::To<Numbers>(*Json::Parse(R"({"count": "7"})").value, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Json::To<Numbers>(*Json::Parse(R"({"list": [1, "2"]})").value));
+    EXPECT_FALSE(Json::To<Numbers>(*Json::Parse(R"({"list": 3})").value));
+}

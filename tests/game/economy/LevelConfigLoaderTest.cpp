@@ -59,3 +59,31 @@ TEST(LevelConfigLoader, ColoursAreHexTriplesOrQuads) {
     EXPECT_FALSE(LevelConfigLoader::ParseColor("ff8000"));
     EXPECT_FALSE(LevelConfigLoader::ParseColor("#ff80zz"));
 }
+
+// Numbers the game cannot use refuse the table as a whole, naming the field; a number too large
+// for its member no longer reaches it through an undefined cast.
+TEST(LevelConfigLoader, OutOfRangeNumbersRefuseTheTable) {
+    struct Case {
+        const char* fields;
+        const char* error;
+    };
+    for (Case c : {Case{R"("priceMultiplier": -1)", "priceMultiplier must be above 0"},
+                   Case{R"("shopMultiplier": 0)", "shopMultiplier"},
+                   Case{R"("shopMultiplier": 1e20)", "shopMultiplier"},
+                   Case{R"("idleMultiplier": -0.5)", "idleMultiplier must be 0 to 100"},
+                   Case{R"("timeCapInMinutes": 1e300)", "timeCapInMinutes"},
+                   Case{R"("earningsPercentageIncrease": -10)", "earningsPercentageIncrease"},
+                   Case{R"("unlockCarLevel": -1e20)", "unlockCarLevel must be zero or more"},
+                   Case{R"("carIncome": {"coreValue": -50, "coreExponent": 0})", "carIncome"},
+                   Case{R"("carIncome": {"coreValue": 50, "coreExponent": 1e300})", "carIncome"},
+                   Case{R"("cars": [{"lapTime": 5, "shopStartPrice": {"coreValue": 1, "coreExponent": -3}}])",
+                        "cars[0].shopStartPrice"},
+                   Case{R"("cars": [{"lapTime": 1e39}])", "cars[0].lapTime"}}) {
+        const std::string text =
+            std::string("{") + c.fields +
+            (std::string(c.fields).rfind("\"cars\"", 0) == 0 ? "" : R"(, "cars": [{"lapTime": 5}])") + "}";
+        auto result = LevelConfigLoader::FromText(text);
+        EXPECT_FALSE(result.config) << text;
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << text << " -> " << result.error;
+    }
+}

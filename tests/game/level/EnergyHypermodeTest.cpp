@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/board/RaceFixture.h"
 
 using Quarrystone::Ferrowind::Value;
@@ -27,6 +29,16 @@ TEST_F(EnergyHypermode, ZeroInMemoryIsReadBackFromTheStoredEnergy) {
     f.game->currentRaceEnergy = Value(0);
     EXPECT_EQ(f.game->CurrentRaceEnergy(), Value(7));
     EXPECT_FLOAT_EQ(engine::Settings::GetFloat("energy"), 7.0f);
+}
+
+// A hand-edited settings file cannot put a negative or infinite amount into the bar.
+TEST_F(EnergyHypermode, AStoredEnergyThatIsNoSoundAmountReadsAsAnEmptyBar) {
+    const std::pair<float, double> rows[] = {{7, 7}, {-5, 0}, {std::numeric_limits<float>::infinity(), 0}};
+    for (auto [stored, read] : rows) {
+        engine::Settings::SetFloat(GameController::kEnergyKey, stored);
+        f.game->currentRaceEnergy = Value(0);
+        EXPECT_EQ(f.game->CurrentRaceEnergy(), Value(read)) << stored;
+    }
 }
 
 TEST_F(EnergyHypermode, AFullBarStartsHypermodeAndDrainsInStepWithItsClock) {

@@ -21,12 +21,16 @@
 
 namespace {
 
-// A board full of pieces, so that one save takes long enough to be cut short.
+// A board full of pieces, so that one save takes long enough to be cut short: 12 piece levels
+// and a full track of 10 racers, as the record's checks expect of a scene.
 std::shared_ptr<FakeGameDataHost> FullBoard() {
     auto host = std::make_shared<FakeGameDataHost>();
+    host->carsBoughtList.assign(12, 0);
+    host->discountList.assign(12, 0);
+    host->maxCarsOnTrack = 10;
     for (int32_t id = 0; id < 40; ++id)
         host->spots.push_back(
-            {id, true, true, 1000 + id, id % 12, id % 3 == 0, false, engine::Vec3(20, 170, 0)});
+            {id, true, true, 1000 + id, id % 12, id % 4 == 0, false, engine::Vec3(20, 170, 0)});
     return host;
 }
 

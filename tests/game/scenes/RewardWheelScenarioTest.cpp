@@ -6,8 +6,10 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/Settings.h"
 #include "game/rewards/DoubleSpinner.h"
 #include "game/rewards/RewardWheelPopup.h"
 #include "game/scenes/RewardWheelBuilder.h"
@@ -142,6 +144,29 @@ TEST_F(RewardWheelScene, SpinsAndTheRefillSurviveARestartAndAClockMovedNineHours
     EXPECT_EQ(Wheel()->SpinCount(), 5);
     // Full, the countdown starts over.
     EXPECT_NEAR(Wheel()->NewSpinTime().SecondsSince(engine::Clock::LocalNow()), 4 * kHour, 60);
+}
+
+// A stored count the wheel cannot hold (edited by hand) restarts within 0..5, logged; a stored
+// refill time off the calendar starts the countdown again.
+TEST_F(RewardWheelScene, AStoredSpinCountOutOfRangeIsRepairedOnTheNextStart) {
+    struct Case {
+        int32_t stored;
+        int restored;
+    };
+    for (Case c : {Case{-40, 0}, Case{2'000'000'000, 5}, Case{4, 4}}) {
+        engine::LogCapture log;
+        Start([&] {
+            engine::Settings::SetInt(DoubleSpinner::kSpinCountKey, c.stored);
+            // Tick bits beyond 9999-12-31 by 10^17: a wrapped negative of 1.4e18 ticks.
+            engine::Settings::SetString(DoubleSpinner::kSpinCountNewKey, "-5967993060854775809");
+        });
+        EXPECT_EQ(Wheel()->SpinCount(), c.restored) << c.stored;
+        EXPECT_EQ(log.Contains(engine::LogLevel::Warning, "Reward wheel: the stored spin count"),
+                  c.stored != c.restored)
+            << c.stored;
+        EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "is no packed time")) << c.stored;
+        EXPECT_NEAR(Wheel()->NewSpinTime().SecondsSince(engine::Clock::LocalNow()), 4 * kHour, 60);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,10 +46,12 @@ class StartedGame : public ::testing::Test {
     }
 
     // A new run on the same data folder: the first quits, which saves.
-    void Start() {
+    // `betweenRuns` runs once the first has quit, as an edit of the stored files would.
+    void Start(const std::function<void()>& betweenRuns = {}) {
         if (world_) world_->SendApplicationQuit();
         backend_.reset();
         world_.reset();
+        if (betweenRuns) betweenRuns();
         world_ = std::make_unique<engine::World>();
         world_->time().targetFrameRate = 30;
         world_->Get<AppServices>();  // answers from the ads arrive as native messages
