@@ -80,6 +80,8 @@ const OrderedJson* Find(const std::string& key) {
 
 void Put(const std::string& key, OrderedJson value) {
     Store& store = TheStore();
+    // Setting a value it already holds leaves the file as it is: no write at the next Save.
+    if (auto it = store.values.find(key); it != store.values.end() && *it == value) return;
     store.values[key] = std::move(value);
     store.dirty = true;
 }

@@ -58,9 +58,9 @@ class DataController : public engine::Component {
   private:
     void ImportDevelopmentSave();
     void FirstLaunchCheck();
-    // Reads, deciphers and parses the file; an unreadable one is kept aside and
-    // gives none, as does a missing file. I/O errors are returned as `ioError`.
-    std::optional<GameData> ReadRecord(std::string& ioError);
+    // Reads, deciphers and parses the file, or else its last good copy; an unreadable
+    // one is kept aside, one that cannot be opened (a folder) is left. None when neither loads.
+    std::optional<GameData> ReadRecord();
 
     bool doneLoading = false;
 };
