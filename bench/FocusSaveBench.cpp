@@ -5,8 +5,11 @@
 // last row prints the ratio. Target: at most 1.5.
 //
 // The disk flush runs on a worker (engine/platform/DiskFlusher.h), outside the main thread's
-// time; the counters give the files written and the fsyncs made per focus loss and return.
+// time; the counters give the files written and the fsyncs made per focus loss and return, and
+// the ratio of main-thread CPU times beside the ratio of wall times.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 #include <filesystem>
@@ -32,20 +35,40 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-double keyDerivationSeconds = 0;
-double focusCycleSeconds = 0;
+// Wall and main-thread CPU seconds of one iteration; on a busy machine the CPU time is the
+// steadier of the two, and the disk flush on the worker is in neither.
+struct Cost {
+    double wall = 0;
+    double cpu = 0;
+};
+Cost keyDerivation;
+Cost focusCycle;
 
-double SecondsPerIteration(Clock::time_point started, const benchmark::State& state) {
-    return std::chrono::duration<double>(Clock::now() - started).count() /
-           static_cast<double>(state.iterations());
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+class CostMeter {
+  public:
+    Cost PerIteration(const benchmark::State& state) const {
+        const double n = static_cast<double>(state.iterations());
+        return {std::chrono::duration<double>(Clock::now() - wall_).count() / n,
+                (ThreadCpuSeconds() - cpu_) / n};
+    }
+
+  private:
+    Clock::time_point wall_ = Clock::now();
+    double cpu_ = ThreadCpuSeconds();
+};
+
 void BM_KeyDerivation(benchmark::State& state) {
-    const auto started = Clock::now();
+    const CostMeter meter;
     for (auto _ : state)
         benchmark::DoNotOptimize(
             Pbkdf2HmacSha1::Derive(buildsettings::kSavePassword, buildsettings::kSaveSalt, 1000, 48));
-    keyDerivationSeconds = SecondsPerIteration(started, state);
+    keyDerivation = meter.PerIteration(state);
 }
 
 // The game as a player has it after a while: started from the splash screen into the first
@@ -92,12 +115,12 @@ void BM_FocusLossAndReturn(benchmark::State& state) {
     engine::DurableFile::stepHook = [&](const char* step) { filesWritten += std::string(step) == "flush"; };
     engine::DiskFlusher::WaitIdle();
     const uint64_t syncsBefore = engine::DiskFlusher::SyncCount();
-    const auto started = Clock::now();
+    const CostMeter meter;
     for (auto _ : state) {
         game.world.SendApplicationFocus(false);
         game.world.SendApplicationFocus(true);
     }
-    focusCycleSeconds = SecondsPerIteration(started, state);
+    focusCycle = meter.PerIteration(state);
     engine::DurableFile::stepHook = nullptr;
     engine::DiskFlusher::WaitIdle();
     const double cycles = static_cast<double>(state.iterations());
@@ -107,10 +130,11 @@ void BM_FocusLossAndReturn(benchmark::State& state) {
 }
 
 void BM_RatioToKeyDerivation(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(focusCycleSeconds);
-    state.counters["focus_cycle_us"] = focusCycleSeconds * 1e6;
-    state.counters["key_derivation_us"] = keyDerivationSeconds * 1e6;
-    state.counters["ratio"] = keyDerivationSeconds > 0 ? focusCycleSeconds / keyDerivationSeconds : 0;
+    for (auto _ : state) benchmark::DoNotOptimize(focusCycle);
+    state.counters["focus_cycle_us"] = focusCycle.wall * 1e6;
+    state.counters["key_derivation_us"] = keyDerivation.wall * 1e6;
+    state.counters["ratio"] = keyDerivation.wall > 0 ? focusCycle.wall / keyDerivation.wall : 0;
+    state.counters["cpu_ratio"] = keyDerivation.cpu > 0 ? focusCycle.cpu / keyDerivation.cpu : 0;
 }
 
 BENCHMARK(BM_KeyDerivation)->Unit(benchmark::kMicrosecond);

@@ -4,7 +4,7 @@ checks after every kill that the next start would find a loadable save no older 
 
 Each round starts the game on the same data folder, walks it into the first level and has it lose
 and regain focus over and over, so that every loss writes the game data and the level data anew
-(both hold the time of the save). The game is killed after a random delay; the script then decodes
+(both hold the time of the save; each start's clock is set an hour after the one before). The game is killed after a random delay; the script then decodes
 each file the way the game loads it (the newest copy, else its ".previous" copy) and compares the
 save time of the game data and the latest focus record of the level data with what it saw after
 the kill before. A file with no loadable copy, or one that went back in time, is a loss.
@@ -70,7 +70,11 @@ def worker(game, kills, seed, report):
     script = commands()
     try:
         for kill in range(kills):
-            process = subprocess.Popen([game, "--headless", "--data-dir", folder], stdin=subprocess.PIPE,
+            # The headless clock runs with the frames from the moment the game starts, so each
+            # start is put an hour after the one before: a later save always has a later time.
+            offset = str(3600 * (kill + 1))
+            process = subprocess.Popen([game, "--headless", "--data-dir", folder, "--clock-offset", offset],
+                                       stdin=subprocess.PIPE,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             process.stdin.write(script.encode())
             process.stdin.flush()

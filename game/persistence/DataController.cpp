@@ -95,17 +95,28 @@ void DataController::Save() {
     std::string json = data.ToJson();
     const std::string text = Encypt(json);
     // A failure is logged once by the store, not on every save after it.
-    SaveFileStore::WriteReplacing(FullSavePath(), text,
-                                  SaveFileStore::DecodesTo(SaveFileKind::GameData, json));
+    auto written = SaveFileStore::WriteReplacing(FullSavePath(), text,
+                                                 SaveFileStore::DecodesTo(SaveFileKind::GameData, json));
+    savedText_ = written ? text : std::string();
 }
 
 void DataController::LoadOnlyTime() {
     if (DebugPanelPresent()) return;
     FirstLaunchCheck();
-    auto record = ReadRecord();
-    if (!record) return;
-    data = std::move(*record);
+    // Back from a focus loss, the file still holds what this controller saved and `data` is
+    // that record: deciphering and parsing it again would give the same.
+    if (!FileHoldsTheLastSave()) {
+        auto record = ReadRecord();
+        if (!record) return;
+        data = std::move(*record);
+    }
     if (host) data.LoadOnlyTime(*host, racerIDs);
+}
+
+bool DataController::FileHoldsTheLastSave() const {
+    if (savedText_.empty()) return false;
+    auto text = SaveFileStore::Read(FullSavePath());
+    return text && text.value() == savedText_;
 }
 
 void DataController::PrestigeEarningsCheck() {

@@ -62,5 +62,9 @@ class DataController : public engine::Component {
     // one is kept aside, one that cannot be opened (a folder) is left. None when neither loads.
     std::optional<GameData> ReadRecord();
 
+    // Whether the save file holds savedText_, the text of this controller's last save.
+    bool FileHoldsTheLastSave() const;
+
     bool doneLoading = false;
+    std::string savedText_;
 };

@@ -20,9 +20,15 @@ std::string DataController::GetSavePath() {
 }
 
 void DataController::SaveJson(const std::string& json) {
+    // Most focus losses change nothing in the challenges: the file is left alone without
+    // enciphering the record again.
+    const std::string path = FullPath();
+    if (json == savedJson_ && savedPath_ == path && SaveFileStore::Read(path)) return;
     // A failure is logged once by the store, not on every save after it.
-    SaveFileStore::WriteReplacing(FullPath(), Encypt(json),
-                                  SaveFileStore::DecodesTo(SaveFileKind::ChallengeData, json));
+    auto written = SaveFileStore::WriteReplacing(path, Encypt(json),
+                                                 SaveFileStore::DecodesTo(SaveFileKind::ChallengeData, json));
+    savedJson_ = written ? json : std::string();
+    savedPath_ = path;
 }
 
 std::string DataController::Load(const RecordCheck& isRecord) {

@@ -21,6 +21,7 @@ class DataController {
     static void Save(const T& saveObject) {
         SaveJson(engine::Json::Pretty(engine::Json::From(saveObject)));
     }
+    // Not written again (nor enciphered) while `json` is what the file already holds.
     static void SaveJson(const std::string& json);
 
     // Whether a deciphered text holds the record wanted; `reason` says why not.
@@ -45,6 +46,11 @@ class DataController {
         });
         return record;
     }
+
+  private:
+    // The record and path of the last save that went through.
+    inline static std::string savedJson_;
+    inline static std::string savedPath_;
 };
 
 }  // namespace DailyChallenges
