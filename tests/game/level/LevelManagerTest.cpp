@@ -303,7 +303,9 @@ TEST_F(LevelManagerTest, ADamagedSettingsFileKeepsTheSecondLevelAndTheLevelData)
         engine::Destroy(manager->gameObject());
         Frames(1);
     }
+    // Damaged, and its last good copy too: only the level data knows the level was unlocked.
     TempFolder::Write(dir / engine::Settings::kFileName, "{\"UnlockedLevel_1\": 1,");
+    TempFolder::Write(dir / (std::string(engine::Settings::kFileName) + ".previous"), "{\"Unlo");
     engine::Settings::Open(dir.str());
     ASSERT_FALSE(engine::Settings::HasKey("LevelManagerSaveExistsKey"));
     LevelManager* manager = MakeManager({{"Main", true}, {"A2_Main", false}});
