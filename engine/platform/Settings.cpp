@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/core/WorldOwnedState.h"
+#include "engine/platform/DurableFile.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Json.h"
 
@@ -14,6 +15,12 @@ namespace engine {
 namespace {
 
 OrderedJson LoadFile(const std::string& path);
+
+bool IsSettingsObject(const std::string& text, std::string& reason) {
+    JsonParseResult parsed = Json::Parse(text);
+    if (!parsed.ok() || !parsed.value->is_object()) reason = parsed.ok() ? "not an object" : parsed.error;
+    return parsed.ok() && parsed.value->is_object();
+}
 
 struct Store {
     std::string path;
@@ -57,17 +64,27 @@ void KeepAside(const std::string& path, const std::string& reason) {
                      "; starting with empty settings, the old file could not be moved");
 }
 
+// The last good copy Save left beside the file, when the file itself could not be used.
+OrderedJson LoadPrevious(const std::string& path) {
+    std::string error;
+    auto text = DurableFile::ReadText(DurableFile::PreviousPathOf(path), error);
+    JsonParseResult parsed = text ? Json::Parse(*text) : JsonParseResult{};
+    if (!text || !parsed.ok() || !parsed.value->is_object()) return OrderedJson::object();
+    Log::Warning("Settings: loading '" + DurableFile::PreviousPathOf(path) + "', the last good copy");
+    return std::move(*parsed.value);
+}
+
 OrderedJson LoadFile(const std::string& path) {
-    if (!FileSystem::Exists(path)) return OrderedJson::object();
+    if (!FileSystem::Exists(path)) return LoadPrevious(path);
     std::optional<std::string> text = FileSystem::ReadAllText(path);
     if (!text) {
         KeepAside(path, "'" + path + "' cannot be read");
-        return OrderedJson::object();
+        return LoadPrevious(path);
     }
     JsonParseResult parsed = Json::Parse(*text);
     if (!parsed.ok() || !parsed.value->is_object()) {
         KeepAside(path, "'" + path + "' is corrupt (" + (parsed.ok() ? "not an object" : parsed.error) + ")");
-        return OrderedJson::object();
+        return LoadPrevious(path);
     }
     return std::move(*parsed.value);
 }
@@ -80,6 +97,8 @@ const OrderedJson* Find(const std::string& key) {
 
 void Put(const std::string& key, OrderedJson value) {
     Store& store = TheStore();
+    // Setting a value it already holds leaves the file as it is: no write at the next Save.
+    if (auto it = store.values.find(key); it != store.values.end() && *it == value) return;
     store.values[key] = std::move(value);
     store.dirty = true;
 }
@@ -143,7 +162,9 @@ bool Settings::Save() {
     Store& store = TheStore();
     if (store.path.empty() || !store.dirty) return true;
     FileSystem::CreateDirectories(std::filesystem::path(store.path).parent_path().string());
-    if (!FileSystem::WriteAllTextAtomic(store.path, Json::Pretty(store.values))) return false;
+    // Replaced like a save file: the old version stays beside it and the flush to disk runs
+    // on a worker, so a focus loss does not wait for the disk here.
+    if (!DurableFile::Replace(store.path, Json::Pretty(store.values), IsSettingsObject)) return false;
     store.dirty = false;
     if (World::CurrentOrNull()) store.savedInWorld = store.values;
     return true;

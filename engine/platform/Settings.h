@@ -12,9 +12,11 @@ namespace engine {
 // A value has the type it was stored with: GetInt of a key holding a float or a
 // string gives the default, as does a missing key.
 //
-// A missing file starts empty. An unreadable or corrupt file also starts empty,
-// is logged as a warning and is moved aside to "settings.json.corrupt" (or
-// ".corrupt.N") so nothing in it is lost.
+// Each Save keeps the version before it as "settings.json.previous"
+// (engine/platform/DurableFile.h). A missing file starts from that copy, or empty.
+// An unreadable or corrupt file is logged as a warning and moved aside to
+// "settings.json.corrupt" (or ".corrupt.N") so nothing in it is lost, and the
+// settings start from that copy, or empty.
 //
 // The store belongs to the current world (engine/core/WorldOwnedState.h): a world starts from
 // the file and from what was set before it; what it saves is read after it, what it leaves

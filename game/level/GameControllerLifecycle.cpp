@@ -177,6 +177,8 @@ void GameController::ResetNotifications() {
 }
 
 void GameController::ScheduleNotifications() {
+    // The cancel and the new reminders are stored as one change.
+    const NotificationManager::ChangeBatch batch;
     ResetNotifications();
     ParkingController* board = ParkingController::Instance();
     if (board && board->GetCurrentTotalCurrencyPerSecond() > Value(0)) ScheduleIdleNotifications();

@@ -91,13 +91,14 @@ void LevelManager::Start() {
     UpdateButtons();
     firstSceneLoadId_ = Subscribe(&LevelManager::FirstSceneLoad);
     ResetActiveEarnings();
-    const bool fileThere = engine::FileSystem::Exists(engine::Application::persistentDataPath() + savePath);
-    if (engine::Settings::HasKey(levelDataExistsKey) && fileThere) {
+    // The file itself says whether there is level data: a lost settings.json must not make
+    // the next save replace it with empty records.
+    if (SaveDataUtility::HasFile(savePath)) {
         LoadLevelData();
     } else {
         InitializeLevelSaveData();
-        engine::Settings::SetInt(levelDataExistsKey, 1);
     }
+    engine::Settings::SetInt(levelDataExistsKey, 1);
 }
 
 void LevelManager::OnDestroy() {
@@ -327,7 +328,45 @@ void LevelManager::Load() {
 }
 
 void LevelManager::SaveLevelData() {
-    SaveDataUtility::Save(savePath, levelSaveData);
+    engine::OrderedJson json = engine::Json::From(levelSaveData);
+    // The unlocks live in settings.json too, but a damaged settings file must not relock a level.
+    engine::OrderedJson unlocked = engine::OrderedJson::array();
+    for (const LevelSetting& setting : levelSettings)
+        if (setting.unlocked) unlocked.push_back(setting.sceneName);
+    json[kUnlockedLevelsKey] = std::move(unlocked);
+    SaveDataUtility::SaveJson(savePath, engine::Json::Pretty(json));
+}
+
+std::optional<LevelSaveData> LevelManager::ReadLevelData(std::vector<std::string>& unlockedScenes) const {
+    std::optional<LevelSaveData> loaded;
+    SaveDataUtility::LoadJson(savePath, [&](const std::string& json, std::string& reason) {
+        auto parsed = engine::Json::Parse(json);
+        if (!parsed.ok()) reason = parsed.error;
+        if (parsed.ok()) loaded = engine::Json::To<LevelSaveData>(*parsed.value, &reason);
+        if (!loaded) return false;
+        // Files from before the unlock list have none: their settings hold the unlocks.
+        if (auto it = parsed.value->find(kUnlockedLevelsKey); it != parsed.value->end() && it->is_array())
+            for (const auto& scene : *it)
+                if (scene.is_string()) unlockedScenes.push_back(scene.get<std::string>());
+        return true;
+    });
+    return loaded;
+}
+
+void LevelManager::ApplyStoredUnlocks(const std::vector<std::string>& unlockedScenes) {
+    bool changed = false;
+    for (LevelSetting& setting : levelSettings) {
+        const LevelDataCollection* records = levelSaveData.levelData.Find(setting.sceneName);
+        // Focus records are only kept for unlocked levels, so a level that has any was unlocked.
+        const bool stored = std::find(unlockedScenes.begin(), unlockedScenes.end(), setting.sceneName) !=
+                                unlockedScenes.end() ||
+                            (records && !records->list.empty());
+        if (stored && !setting.unlocked) {
+            engine::Log::Info("Level " + setting.sceneName + " unlocked by the level data");
+            setting.unlocked = changed = true;
+        }
+    }
+    if (changed) UpdateButtons();
 }
 
 void LevelManager::InitializeLevelSaveData() {
@@ -341,7 +380,8 @@ void LevelManager::InitializeLevelSaveData() {
 
 void LevelManager::LoadLevelData() {
     engine::Log::Info("Earnings:LoadLevelData!");
-    std::optional<LevelSaveData> loaded = SaveDataUtility::Load<LevelSaveData>(savePath);
+    std::vector<std::string> unlockedScenes;
+    std::optional<LevelSaveData> loaded = ReadLevelData(unlockedScenes);
     if (!loaded) {
         // The unreadable file has been kept aside; the levels start without records
         // rather than without a record set to write into.
@@ -350,6 +390,7 @@ void LevelManager::LoadLevelData() {
         return;
     }
     levelSaveData = std::move(*loaded);
+    ApplyStoredUnlocks(unlockedScenes);
     LogLoadedData();
     for (const LevelSetting& setting : levelSettings)
         if (!levelSaveData.levelData.Contains(setting.sceneName))

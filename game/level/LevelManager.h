@@ -107,6 +107,8 @@ class LevelManager : public engine::Component {
     void SaveLevelData();
     void LoadLevelData();
     void InitializeLevelSaveData();
+    // The key of the level data file's list of unlocked scene names.
+    static constexpr const char* kUnlockedLevelsKey = "unlockedLevels";
     LevelSetting* GetLevelSettingByName(const std::string& name);
     std::string GetAnalyticsName() const;
 
@@ -141,6 +143,12 @@ class LevelManager : public engine::Component {
     static constexpr double kIdleSpanSeconds = 180;
 
   private:
+    // The level data file's record and its list of unlocked scenes; none when neither the file
+    // nor its last good copy loads.
+    std::optional<LevelSaveData> ReadLevelData(std::vector<std::string>& unlockedScenes) const;
+    // Unlocks the levels the level data knows were unlocked (never locks one).
+    void ApplyStoredUnlocks(const std::vector<std::string>& unlockedScenes);
+
     // Records a change of focus (logged with `logPrefix`); false when there was none to record.
     bool RecordFocus(bool focus, const char* logPrefix);
     float CurrentHypermode() const;

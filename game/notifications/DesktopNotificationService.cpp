@@ -1,7 +1,7 @@
 #include "game/notifications/DesktopNotificationService.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/FileSystem.h"
+#include "engine/platform/DurableFile.h"
 #include "engine/platform/Json.h"
 
 namespace {
@@ -62,25 +62,49 @@ void DesktopNotificationService::ClearNotifications() {
     engine::Log::Info("Notifications: cleared the shown ones");
 }
 
-void DesktopNotificationService::ReadFile() {
-    if (!engine::FileSystem::Exists(FilePath())) return;
-    auto text = engine::FileSystem::ReadAllText(FilePath());
-    if (!text) return;
-    auto parsed = engine::Json::Parse(*text);
+void DesktopNotificationService::BeginChanges() {
+    ++changeDepth_;
+}
+
+void DesktopNotificationService::EndChanges() {
+    if (changeDepth_ > 0 && --changeDepth_ == 0 && unwritten_) WriteFile();
+}
+
+bool DesktopNotificationService::ReadRows(const std::string& text, std::vector<LocalNotification>& rows,
+                                          std::string& reason) {
+    auto parsed = engine::Json::Parse(text);
     if (!parsed.ok() || !parsed.value->is_array()) {
-        engine::Log::Warning("Notifications: ignoring unreadable " + FilePath());
-        return;
+        reason = parsed.ok() ? "not a list of reminders" : parsed.error;
+        return false;
     }
     try {
-        for (const Json& row : *parsed.value) scheduled_.push_back(FromJson(row));
+        rows.clear();
+        for (const Json& row : *parsed.value) rows.push_back(FromJson(row));
+        return true;
     } catch (const std::exception& e) {
-        scheduled_.clear();
-        engine::Log::Warning(std::string("Notifications: ignoring unreadable reminders: ") + e.what());
+        rows.clear();
+        reason = e.what();
+        return false;
     }
 }
 
-void DesktopNotificationService::WriteFile() const {
+void DesktopNotificationService::ReadFile() {
+    engine::DurableFile::Load(FilePath(), [this](const std::string& text, std::string& reason) {
+        return ReadRows(text, scheduled_, reason);
+    });
+}
+
+void DesktopNotificationService::WriteFile() {
+    if (changeDepth_ > 0) {
+        unwritten_ = true;
+        return;
+    }
+    unwritten_ = false;
     Json rows = Json::array();
     for (const LocalNotification& n : scheduled_) rows.push_back(ToJson(n));
-    engine::FileSystem::WriteAllTextAtomic(FilePath(), engine::Json::Pretty(rows));
+    engine::DurableFile::Replace(FilePath(), engine::Json::Pretty(rows),
+                                 [](const std::string& text, std::string& reason) {
+                                     std::vector<LocalNotification> back;
+                                     return ReadRows(text, back, reason);
+                                 });
 }

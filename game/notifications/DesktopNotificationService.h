@@ -6,7 +6,8 @@
 
 // A desktop has no notification tray: the scheduled reminders are kept in a JSON
 // file in the data folder (so a tester can see what a phone would show, and when)
-// and every call is logged.
+// and every call is logged. The file is written once per change, only when what it
+// holds changed, and keeps its last good version beside it (engine/platform/DurableFile.h).
 class DesktopNotificationService : public INotificationService {
   public:
     static constexpr const char* kFileName = "notifications.json";
@@ -18,6 +19,8 @@ class DesktopNotificationService : public INotificationService {
     void ScheduleLocalNotification(const LocalNotification& notification) override;
     void CancelAllLocalNotifications() override;
     void ClearNotifications() override;
+    void BeginChanges() override;
+    void EndChanges() override;
 
     const std::vector<LocalNotification>& Scheduled() const { return scheduled_; }
     int32_t RegisteredTypes() const { return registeredTypes_; }
@@ -25,9 +28,12 @@ class DesktopNotificationService : public INotificationService {
 
   private:
     void ReadFile();
-    void WriteFile() const;
+    void WriteFile();
+    static bool ReadRows(const std::string& text, std::vector<LocalNotification>& rows, std::string& reason);
 
     std::string dataFolder_;
     std::vector<LocalNotification> scheduled_;
     int32_t registeredTypes_ = 0;
+    int changeDepth_ = 0;
+    bool unwritten_ = false;
 };

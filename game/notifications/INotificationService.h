@@ -16,4 +16,9 @@ class INotificationService {
     virtual void CancelAllLocalNotifications() = 0;
     // Notifications already delivered to the notification tray.
     virtual void ClearNotifications() = 0;
+
+    // The calls between these two form one change (a cancel and a new schedule, say): a
+    // platform that stores the schedule may store it once, at the end. Pairs may nest.
+    virtual void BeginChanges() {}
+    virtual void EndChanges() {}
 };

@@ -86,6 +86,14 @@ std::string NotificationManager::NewTag() {
     return text;
 }
 
+NotificationManager::ChangeBatch::ChangeBatch() : service_(NotificationManager::service_) {
+    if (service_) service_->BeginChanges();
+}
+
+NotificationManager::ChangeBatch::~ChangeBatch() {
+    if (service_) service_->EndChanges();
+}
+
 void NotificationManager::Reset() {
     notificationsEnabled = true;
     partOfCohort = false;

@@ -45,6 +45,18 @@ class NotificationManager {
     // A fresh random identifier: 32 lower-case hex digits grouped 8-4-4-4-12.
     static std::string NewTag();
 
+    // While one lives, the service's changes are one change (INotificationService::BeginChanges).
+    class ChangeBatch {
+      public:
+        ChangeBatch();
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch&) = delete;
+        ChangeBatch& operator=(const ChangeBatch&) = delete;
+
+      private:
+        std::shared_ptr<INotificationService> service_;
+    };
+
     // Back to the initial static state, without a service or cohort test (tests).
     static void Reset();
 

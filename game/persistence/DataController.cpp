@@ -53,34 +53,25 @@ std::string DataController::FullSavePath() const {
     return engine::Application::persistentDataPath() + GetSavePath();
 }
 
-std::optional<GameData> DataController::ReadRecord(std::string& ioError) {
-    const std::string path = FullSavePath();
-    if (!engine::FileSystem::Exists(path)) return std::nullopt;
-    auto text = SaveFileStore::Read(path);
-    if (!text) {
-        ioError = text.error();
-        return std::nullopt;
-    }
-    if (text.value().empty()) {
-        ioError = "Loaded save file is empty.";
-        return std::nullopt;
-    }
-    auto json = Decrypt(text.value());
-    if (!json) {
-        SaveFileStore::KeepUnreadable(path, json.error());
-        return std::nullopt;
-    }
-    std::string parseError;
-    auto record = GameData::FromJson(json.value(), &parseError);
-    if (!record) SaveFileStore::KeepUnreadable(path, "not a game record: " + parseError);
+std::optional<GameData> DataController::ReadRecord() {
+    std::optional<GameData> record;
+    SaveFileStore::Load(FullSavePath(), [&](const std::string& text, std::string& reason) {
+        auto json = Decrypt(text);
+        if (!json) {
+            reason = json.error();
+            return false;
+        }
+        std::string parseError;
+        record = GameData::FromJson(json.value(), &parseError);
+        if (!record) reason = "not a game record: " + parseError;
+        return record.has_value();
+    });
     return record;
 }
 
 void DataController::Load() {
     if (DebugPanelPresent()) return;
-    std::string ioError;
-    auto record = ReadRecord(ioError);
-    if (!ioError.empty()) engine::Log::Error("Error loading save file!:" + ioError);
+    auto record = ReadRecord();
     if (record) {
         data = std::move(*record);
         if (host) {
@@ -104,19 +95,29 @@ void DataController::Save() {
     const auto json = data.ToCheckedJson(host->RecordLimits());
     if (!json) return;
     const std::string text = Encypt(*json);
-    auto written = SaveFileStore::WriteReplacing(FullSavePath(), text);
-    if (!written) engine::Log::Error("Error writing save file!:" + written.error());
+    // A failure is logged once by the store, not on every save after it.
+    auto written = SaveFileStore::WriteReplacing(FullSavePath(), text,
+                                                 SaveFileStore::DecodesTo(SaveFileKind::GameData, *json));
+    savedText_ = written ? text : std::string();
 }
 
 void DataController::LoadOnlyTime() {
     if (DebugPanelPresent()) return;
     FirstLaunchCheck();
-    std::string ioError;
-    auto record = ReadRecord(ioError);
-    if (!ioError.empty()) engine::Log::Error("Error loading save file!:" + ioError);
-    if (!record) return;
-    data = std::move(*record);
+    // Back from a focus loss, the file still holds what this controller saved and `data` is
+    // that record: deciphering and parsing it again would give the same.
+    if (!FileHoldsTheLastSave()) {
+        auto record = ReadRecord();
+        if (!record) return;
+        data = std::move(*record);
+    }
     if (host) data.LoadOnlyTime(*host, racerIDs);
+}
+
+bool DataController::FileHoldsTheLastSave() const {
+    if (savedText_.empty()) return false;
+    auto text = SaveFileStore::Read(FullSavePath());
+    return text && text.value() == savedText_;
 }
 
 void DataController::PrestigeEarningsCheck() {

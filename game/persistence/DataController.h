@@ -58,9 +58,13 @@ class DataController : public engine::Component {
   private:
     void ImportDevelopmentSave();
     void FirstLaunchCheck();
-    // Reads, deciphers and parses the file; an unreadable one is kept aside and
-    // gives none, as does a missing file. I/O errors are returned as `ioError`.
-    std::optional<GameData> ReadRecord(std::string& ioError);
+    // Reads, deciphers and parses the file, or else its last good copy; an unreadable
+    // one is kept aside, one that cannot be opened (a folder) is left. None when neither loads.
+    std::optional<GameData> ReadRecord();
+
+    // Whether the save file holds savedText_, the text of this controller's last save.
+    bool FileHoldsTheLastSave() const;
 
     bool doneLoading = false;
+    std::string savedText_;
 };

@@ -17,30 +17,41 @@ std::string FullPath(const std::string& savePath) {
 void SaveDataUtility::SaveJson(const std::string& savePath, const std::string& json) {
     engine::Log::Info("Save data:" + json);
     const std::string text = Encypt(CompressString::StringCompressor::CompressString(json));
-    auto written = SaveFileStore::WriteReplacing(FullPath(savePath), text);
-    if (!written) engine::Log::Error("Error writing save file!:" + written.error());
+    // A failure is logged once by the store, not on every save after it.
+    SaveFileStore::WriteReplacing(FullPath(savePath), text,
+                                  SaveFileStore::DecodesTo(SaveFileKind::LevelData, json));
 }
 
-std::optional<std::string> SaveDataUtility::LoadJson(const std::string& savePath) {
-    const std::string path = FullPath(savePath);
-    if (!engine::FileSystem::Exists(path)) return std::nullopt;
-    auto text = SaveFileStore::Read(path);
-    if (!text) {
-        engine::Log::Error("Error loading save file!:" + text.error());
-        return std::nullopt;
-    }
-    auto compressed = Decrypt(text.value());
+std::optional<std::string> SaveDataUtility::LoadJson(const std::string& savePath,
+                                                     const RecordCheck& isRecord) {
+    std::optional<std::string> json;
+    SaveFileStore::Load(FullPath(savePath), [&](const std::string& text, std::string& reason) {
+        json = DecodeJson(text, reason);
+        if (json && isRecord && !isRecord(*json, reason)) json.reset();
+        return json.has_value();
+    });
+    if (json) engine::Log::Info("Loaded data:" + *json);
+    return json;
+}
+
+std::optional<std::string> SaveDataUtility::DecodeJson(const std::string& text, std::string& reason) {
+    auto compressed = Decrypt(text);
     if (!compressed) {
-        KeepUnreadable(savePath, compressed.error());
+        reason = compressed.error();
         return std::nullopt;
     }
     auto json = CompressString::StringCompressor::DecompressString(compressed.value());
     if (!json) {
-        KeepUnreadable(savePath, json.error());
+        reason = json.error();
         return std::nullopt;
     }
-    engine::Log::Info("Loaded data:" + json.value());
     return std::move(json).value();
+}
+
+bool SaveDataUtility::HasFile(const std::string& savePath) {
+    const std::string path = FullPath(savePath);
+    return engine::FileSystem::Exists(path) ||
+           engine::FileSystem::Exists(SaveFileStore::PreviousPathOf(path));
 }
 
 std::string SaveDataUtility::Encypt(const std::string& data) {
@@ -49,8 +60,4 @@ std::string SaveDataUtility::Encypt(const std::string& data) {
 
 CodecResult<std::string> SaveDataUtility::Decrypt(const std::string& data) {
     return EncryptionHelper::Decrypt(data);
-}
-
-void SaveDataUtility::KeepUnreadable(const std::string& savePath, const std::string& reason) {
-    SaveFileStore::KeepUnreadable(FullPath(savePath), reason);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "engine/platform/Json.h"
 #include "game/persistence/CodecResult.h"
 #include "game/persistence/RepairLog.h"
+#include "game/persistence/SaveFileStore.h"
 
 // Writes and reads records that are compressed before they are enciphered (the
 // level data file "/LevelData"). Paths are below the persistent data folder and
@@ -19,33 +21,35 @@ class SaveDataUtility {
     }
 
     // Records with range checks are refused by Save when they fail them, and repaired by Load.
-    // None when the file does not exist, cannot be read, or does not hold a T;
-    // a file that cannot be deciphered, decompressed or parsed is kept aside
-    // under a new name so that the next save starts afresh without losing it.
+    // None when neither the file nor its last good copy holds a T (each copy that cannot be
+    // deciphered, decompressed or parsed is kept aside under a new name, so that the next
+    // save starts afresh without losing it), or when neither exists.
     template <class T>
     static std::optional<T> Load(const std::string& savePath) {
-        auto json = LoadJson(savePath);
-        if (!json) return std::nullopt;
-        std::string error;
         std::optional<T> record;
-        if (auto parsed = engine::Json::Parse(*json); parsed.ok()) {
-            record = engine::Json::To<T>(*parsed.value, &error);
-        } else {
-            error = parsed.error;
-        }
-        if (!record) KeepUnreadable(savePath, "not a record of this file: " + error);
+        LoadJson(savePath, [&record](const std::string& json, std::string& reason) {
+            record = SaveFileStore::ParseRecord<T>(json, "not a record of this file: ", reason);
+            return record.has_value();
+        });
         if (record) RecordChecks::RepairOnLoad(*record);
         return record;
     }
 
+    // Whether the file or its last good copy is there to load.
+    static bool HasFile(const std::string& savePath);
+
     // The JSON is logged, compressed, enciphered and written through a ".temp" file.
     static void SaveJson(const std::string& savePath, const std::string& json);
-    // The file's JSON text; none when it is missing or unreadable (then kept aside).
-    static std::optional<std::string> LoadJson(const std::string& savePath);
+
+    // Whether a file's JSON holds the record wanted; `reason` says why not.
+    using RecordCheck = std::function<bool(const std::string& json, std::string& reason)>;
+    // The JSON text of the file or else of its last good copy that passes `isRecord` (any
+    // JSON text when not given); none when neither loads.
+    static std::optional<std::string> LoadJson(const std::string& savePath, const RecordCheck& isRecord = {});
 
     static std::string Encypt(const std::string& data);
     static CodecResult<std::string> Decrypt(const std::string& data);
 
   private:
-    static void KeepUnreadable(const std::string& savePath, const std::string& reason);
+    static std::optional<std::string> DecodeJson(const std::string& text, std::string& reason);
 };

@@ -1,95 +1,51 @@
 #include "game/persistence/SaveFileStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
 #include "engine/core/Log.h"
+#include "game/persistence/SaveFileCodec.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-std::string ErrnoText() {
-    return std::strerror(errno);
-}
-
-bool WriteFully(int fd, std::string_view text) {
-    size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// Creates or truncates `path`, writes `text` and waits until it is on the disk.
-CodecResult<bool> WriteAndSync(const fs::path& path, std::string_view text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return CodecResult<bool>::Fail("cannot write " + path.string() + ": " + ErrnoText());
-    const bool written = WriteFully(fd, text) && ::fsync(fd) == 0;
-    const std::string reason = written ? "" : ErrnoText();
-    const bool closed = ::close(fd) == 0;
-    if (!written) return CodecResult<bool>::Fail("cannot write " + path.string() + ": " + reason);
-    if (!closed) return CodecResult<bool>::Fail("cannot write " + path.string() + ": " + ErrnoText());
-    return CodecResult<bool>::Ok(true);
-}
-
-}  // namespace
+using engine::DurableFile;
 
 CodecResult<std::string> SaveFileStore::Read(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return CodecResult<std::string>::Fail("cannot open " + path.string());
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return CodecResult<std::string>::Fail("cannot read " + path.string());
-    return CodecResult<std::string>::Ok(std::move(text));
+    std::string error;
+    auto text = DurableFile::ReadText(path.string(), error);
+    if (!text) return CodecResult<std::string>::Fail(error);
+    return CodecResult<std::string>::Ok(std::move(*text));
 }
 
 fs::path SaveFileStore::TempPathOf(const fs::path& path) {
-    fs::path temp = path;
-    temp += ".temp";
-    return temp;
+    return DurableFile::TempPathOf(path.string());
 }
 
-CodecResult<bool> SaveFileStore::WriteReplacing(const fs::path& path, std::string_view text) {
-    const fs::path temp = TempPathOf(path);
-    auto written = WriteAndSync(temp, text);
-    if (!written) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return written;
-    }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        const std::string reason = ErrnoText();
-        std::error_code ignored;
-        fs::remove(temp, ignored);
-        return CodecResult<bool>::Fail("cannot move " + temp.string() + " to " + path.string() + ": " +
-                                       reason);
-    }
-    return CodecResult<bool>::Ok(true);
+fs::path SaveFileStore::PreviousPathOf(const fs::path& path) {
+    return DurableFile::PreviousPathOf(path.string());
+}
+
+CodecResult<bool> SaveFileStore::WriteReplacing(const fs::path& path, std::string_view text,
+                                                const DurableFile::Check& check) {
+    auto written = DurableFile::Replace(path.string(), std::string(text), check);
+    if (!written) return CodecResult<bool>::Fail(written.error);
+    return CodecResult<bool>::Ok(written.outcome == DurableFile::Outcome::Written);
+}
+
+DurableFile::Loaded SaveFileStore::Load(const fs::path& path, const DurableFile::Check& check) {
+    return DurableFile::Load(path.string(), check);
+}
+
+DurableFile::Check SaveFileStore::DecodesTo(SaveFileKind kind, std::string json) {
+    return [kind, json = std::move(json)](const std::string& text, std::string& reason) {
+        auto decoded = SaveFileCodec::Decode(kind, text);
+        if (!decoded) reason = decoded.error();
+        if (decoded && decoded.value() != json) reason = "decodes to another record";
+        return decoded && decoded.value() == json;
+    };
 }
 
 CodecResult<fs::path> SaveFileStore::KeepAside(const fs::path& path) {
-    for (int n = 1; n < 10000; ++n) {
-        fs::path aside = path;
-        aside += ".unreadable-" + std::to_string(n);
-        std::error_code error;
-        if (fs::exists(aside, error)) continue;
-        fs::rename(path, aside, error);
-        if (error)
-            return CodecResult<fs::path>::Fail("cannot move " + path.string() + " aside: " + error.message());
-        return CodecResult<fs::path>::Ok(aside);
-    }
-    return CodecResult<fs::path>::Fail("no free name to keep " + path.string() + " aside");
+    std::string error;
+    auto aside = DurableFile::KeepAside(path.string(), error);
+    if (!aside) return CodecResult<fs::path>::Fail(error);
+    return CodecResult<fs::path>::Ok(fs::path(*aside));
 }
 
 void SaveFileStore::KeepUnreadable(const fs::path& path, const std::string& reason) {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
-#include "engine/platform/FileSystem.h"
 #include "game/persistence/EncryptionHelper.h"
 #include "game/persistence/SaveFileStore.h"
 
@@ -21,32 +20,34 @@ std::string DataController::GetSavePath() {
 }
 
 void DataController::SaveJson(const std::string& json) {
-    auto written = SaveFileStore::WriteReplacing(FullPath(), Encypt(json));
-    if (!written) engine::Log::Error("Error writing save file!:" + written.error());
+    // Most focus losses change nothing in the challenges: the file is left alone without
+    // enciphering the record again.
+    const std::string path = FullPath();
+    if (json == savedJson_ && savedPath_ == path && SaveFileStore::Read(path)) return;
+    // A failure is logged once by the store, not on every save after it.
+    auto written = SaveFileStore::WriteReplacing(path, Encypt(json),
+                                                 SaveFileStore::DecodesTo(SaveFileKind::ChallengeData, json));
+    savedJson_ = written ? json : std::string();
+    savedPath_ = path;
 }
 
-std::string DataController::Load() {
-    const std::string path = FullPath();
-    if (!engine::FileSystem::Exists(path)) return "";
-    auto text = SaveFileStore::Read(path);
-    if (!text) {
-        engine::Log::Error("Error loading save file!:" + text.error());
-        return "";
-    }
-    auto clear = Decrypt(text.value());
-    if (!clear) {
-        SaveFileStore::KeepUnreadable(path, clear.error());
-        return "";
-    }
-    return std::move(clear).value();
+std::string DataController::Load(const RecordCheck& isRecord) {
+    std::string clear;
+    SaveFileStore::Load(FullPath(), [&](const std::string& text, std::string& reason) {
+        auto deciphered = Decrypt(text);
+        if (!deciphered) {
+            reason = deciphered.error();
+            return false;
+        }
+        if (isRecord && !isRecord(deciphered.value(), reason)) return false;
+        clear = std::move(deciphered).value();
+        return true;
+    });
+    return clear;
 }
 
 std::string DataController::Encypt(const std::string& data) {
     return EncryptionHelper::Encrypt(data);
-}
-
-void DataController::KeepUnreadable(const std::string& reason) {
-    SaveFileStore::KeepUnreadable(FullPath(), reason);
 }
 
 CodecResult<std::string> DataController::Decrypt(const std::string& data) {

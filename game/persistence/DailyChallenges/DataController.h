@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/platform/Json.h"
 #include "game/persistence/CodecResult.h"
 #include "game/persistence/RepairLog.h"
+#include "game/persistence/SaveFileStore.h"
 
 namespace DailyChallenges {
 
@@ -21,34 +23,37 @@ class DataController {
         if (!RecordChecks::SoundToWrite(saveObject, GetSavePath())) return;
         SaveJson(engine::Json::Pretty(engine::Json::From(saveObject)));
     }
+    // Not written again (nor enciphered) while `json` is what the file already holds.
     static void SaveJson(const std::string& json);
 
-    // The deciphered text; empty when there is no file, as on a first start. A
-    // file that cannot be deciphered is kept aside and also reads as empty.
-    static std::string Load();
+    // Whether a deciphered text holds the record wanted; `reason` says why not.
+    using RecordCheck = std::function<bool(const std::string& json, std::string& reason)>;
+
+    // The deciphered text of the file, or else of its last good copy, that passes `isRecord`
+    // (any text when not given); empty when neither is there, as on a first start. A copy
+    // that fails is kept aside.
+    static std::string Load(const RecordCheck& isRecord = {});
 
     static std::string Encypt(const std::string& data);
     static CodecResult<std::string> Decrypt(const std::string& data);
 
-    // Load() parsed as a T: none without a file (a first start), and none for a
-    // file that does not hold a T, which is then kept aside like an undecipherable one.
+    // Load() parsed as a T: none without a file (a first start), and none when neither the
+    // file nor its last good copy holds a T.
     template <class T>
     static std::optional<T> LoadRecord() {
-        const std::string text = Load();
-        if (text.empty()) return std::nullopt;
-        std::string error;
         std::optional<T> record;
-        if (auto parsed = engine::Json::Parse(text); parsed.ok()) {
-            record = engine::Json::To<T>(*parsed.value, &error);
-        } else {
-            error = parsed.error;
-        }
-        if (!record) KeepUnreadable("not a challenge record: " + error);
+        Load([&record](const std::string& text, std::string& reason) {
+            record = SaveFileStore::ParseRecord<T>(text, "not a challenge record: ", reason);
+            return record.has_value();
+        });
         if (record) RecordChecks::RepairOnLoad(*record);
         return record;
     }
 
-    static void KeepUnreadable(const std::string& reason);
+  private:
+    // The record and path of the last save that went through.
+    inline static std::string savedJson_;
+    inline static std::string savedPath_;
 };
 
 }  // namespace DailyChallenges

@@ -116,3 +116,16 @@ TEST_F(SettingsTest, SaveCreatesAMissingDataFolder) {
     Settings::Open(nested);
     EXPECT_EQ(Settings::GetInt("SetInitialUnlock"), 1);
 }
+
+TEST_F(SettingsTest, ADamagedFileGivesWayToTheCopyTheSaveBeforeLeft) {
+    Settings::SetInt("UnlockedLevel_1", 1);
+    ASSERT_TRUE(Settings::Save());
+    Settings::SetInt("RateUs_TryCount", 3);
+    ASSERT_TRUE(Settings::Save());  // the first version is now the last good copy
+    TempFolder::Write(Settings::FilePath(), "{\"UnlockedLevel_1\": 1, \"Rate");
+    LogCapture log;
+    Settings::Open(folder.str());
+    EXPECT_EQ(Settings::GetInt("UnlockedLevel_1"), 1);
+    EXPECT_FALSE(Settings::HasKey("RateUs_TryCount"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the last good copy"));
+}

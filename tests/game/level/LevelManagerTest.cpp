@@ -349,6 +349,38 @@ TEST_F(LevelManagerTest, LevelDataAndUnlocksSurviveARestart) {
     EXPECT_DOUBLE_EQ(manager->CalulateEarnings("Main").totalIdleSeconds, 600);
 }
 
+// A damaged settings.json is kept aside and the game starts with empty settings: the second
+// level stays unlocked and the level data is loaded, not replaced by empty records.
+TEST_F(LevelManagerTest, ADamagedSettingsFileKeepsTheSecondLevelAndTheLevelData) {
+    {
+        LevelManager* manager = MakeManager({{"Main", true}, {"A2_Main", false}});
+        Enter(manager, "Main");
+        manager->levelSettings[1].unlocked = true;
+        world.SendApplicationFocus(false);
+        engine::Destroy(manager->gameObject());
+        Frames(1);
+    }
+    // Damaged, and its last good copy too: only the level data knows the level was unlocked.
+    TempFolder::Write(dir / engine::Settings::kFileName, "{\"UnlockedLevel_1\": 1,");
+    TempFolder::Write(dir / (std::string(engine::Settings::kFileName) + ".previous"), "{\"Unlo");
+    engine::Settings::Open(dir.str());
+    ASSERT_FALSE(engine::Settings::HasKey("LevelManagerSaveExistsKey"));
+    LevelManager* manager = MakeManager({{"Main", true}, {"A2_Main", false}});
+    EXPECT_TRUE(manager->levelSettings[1].unlocked);
+    ASSERT_NE(manager->levelSaveData.levelData.Find("Main"), nullptr);
+    EXPECT_EQ(manager->levelSaveData.levelData.Find("Main")->list.size(), 2u);
+}
+
+// The level data as the game wrote it before it kept the unlocks there too: the second level
+// has focus records, so it was unlocked, and a lost settings file does not relock it.
+TEST_F(LevelManagerTest, TodaysLevelDataWithoutSettingsKeepsTheSecondLevel) {
+    std::filesystem::copy_file(MD_SOURCE_DIR "/tests/fixtures/saves/today/LevelData", dir / "LevelData");
+    LevelManager* manager = MakeManager({{"Main", true}, {"A2_Main", false}});
+    EXPECT_TRUE(manager->levelSettings[1].unlocked);
+    EXPECT_EQ(manager->levelSaveData.levelData.Find("Main")->list.size(), 1u);
+    EXPECT_EQ(manager->levelSaveData.levelData.Find("A2_Main")->list.size(), 5u);
+}
+
 TEST_F(LevelManagerTest, ACorruptLevelDataFileIsKeptAsideAndTheLevelsStartAfresh) {
     engine::Settings::SetInt("LevelManagerlevelDataExistsKey", 1);
     TempFolder::Write(dir / "LevelData", "this is not a save file");

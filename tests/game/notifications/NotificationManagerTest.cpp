@@ -153,4 +153,24 @@ TEST_F(NotificationManagerTest, AnUnreadableReminderFileStartsEmpty) {
     EXPECT_TRUE(desktop.Scheduled().empty());
 }
 
+// A cancel and a new schedule are one change: the file is written once, so the copy it keeps
+// of its previous version is the old schedule, not the empty list between the two.
+TEST_F(NotificationManagerTest, TheDesktopServiceWritesABatchOfChangesOnce) {
+    auto desktop = std::make_shared<DesktopNotificationService>(dir.path().string());
+    NotificationManager::SetService(desktop);
+    NotificationManager::ClearActiveNotifications();
+    NotificationManager::ScheduleNotification("", "old", 3600);
+    {
+        const NotificationManager::ChangeBatch batch;
+        NotificationManager::ClearActiveNotifications();
+        NotificationManager::ScheduleNotification("", "new", 3600);
+        NotificationManager::ScheduleNotification("", "newer", 7200);
+        EXPECT_EQ(DesktopNotificationService(dir.path().string()).Scheduled().size(), 1u);  // not yet
+    }
+    EXPECT_EQ(DesktopNotificationService(dir.path().string()).Scheduled().size(), 2u);
+    const std::string previous =
+        TempFolder::Read(dir / (std::string(DesktopNotificationService::kFileName) + ".previous"));
+    EXPECT_NE(previous.find("\"old\""), std::string::npos);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/persistence/SaveDataUtility.h"
 #include "game/persistence/SaveFileCodec.h"
 #include "tests/game/persistence/FakeGameDataHost.h"
+#include "tests/game/persistence/WokenDataController.h"
 #include "tests/support/FreshDataFolder.h"
 
 namespace {
@@ -23,12 +24,7 @@ class SaveFolder : public testing::Test {
   protected:
     // A level scene's controller, wired and then woken as a scene builder does it.
     DataController* WakeController(std::shared_ptr<FakeGameDataHost> host) {
-        engine::GameObject* object = world.Create("DataController");
-        object->SetActive(false);
-        auto* controller = object->AddComponent<DataController>();
-        controller->host = std::move(host);
-        object->SetActive(true);
-        return controller;
+        return WakeDataController(world, std::move(host));
     }
 
     std::string GameFile() const { return (dir / "data.txt").string(); }
@@ -84,7 +80,7 @@ TEST_F(SaveFolder, EmptyFileIsLoggedAndTheFreshRecordStays) {
     TempFolder::Write(GameFile(), "");
     engine::LogCapture log;
     DataController* controller = WakeController(std::make_shared<FakeGameDataHost>());
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error loading save file!:Loaded save file is empty."));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Unreadable save file " + GameFile()));
     EXPECT_TRUE(controller->DoneLoading());
 }
 
@@ -159,7 +155,7 @@ TEST_F(SaveFolder, WriteFailureIsLoggedAndKeepsTheOldFile) {
     std::filesystem::create_directory(dir / "data.txt.temp" / "blocker");  // a full folder cannot be replaced
     engine::LogCapture log;
     controller->Save();
-    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Error writing save file!:"));
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Error, "Saving " + GameFile() + " failed: "));
     EXPECT_EQ(TempFolder::Read(GameFile()), "old");
 }
 

@@ -10,14 +10,15 @@ size_t FileCount(const std::filesystem::path& folder) {
     return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(folder), {}));
 }
 
-TEST(SaveFileStore, SavingTwiceLeavesOneFileAndNoTemp) {
+TEST(SaveFileStore, SavingTwiceLeavesTheFileAndItsPreviousVersionAndNoTemp) {
     TempFolder dir;
     const auto path = dir / "data.txt";
     ASSERT_TRUE(SaveFileStore::WriteReplacing(path, "first"));
     ASSERT_TRUE(SaveFileStore::WriteReplacing(path, "second"));
     EXPECT_EQ(SaveFileStore::Read(path).value(), "second");
+    EXPECT_EQ(SaveFileStore::Read(SaveFileStore::PreviousPathOf(path)).value(), "first");
     EXPECT_FALSE(std::filesystem::exists(SaveFileStore::TempPathOf(path)));
-    EXPECT_EQ(FileCount(dir.path()), 1u);
+    EXPECT_EQ(FileCount(dir.path()), 2u);
 }
 
 TEST(SaveFileStore, ReplacesAStaleTempFile) {
