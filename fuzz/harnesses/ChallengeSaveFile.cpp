@@ -5,7 +5,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzScratch& scratch = FuzzScratch::Get();
-    scratch.Clear();
+    scratch.BeginInput();
     FuzzScratch::Write(scratch.dataDir(), DailyChallenges::DataController::GetSavePath().substr(1),
                        FuzzScratch::Text(data, size));
     DailyChallenges::DataController::LoadRecord<DailyChallenges::ChallengeSaveData>();

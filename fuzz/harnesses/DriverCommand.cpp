@@ -5,6 +5,7 @@
 #include "fuzz/support/FuzzScratch.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzScratch::Get().BeginInput();
     std::istringstream script{std::string(FuzzScratch::Text(data, size))};
     for (std::string line; std::getline(script, line);) {
         ParsedCommand parsed = ParseDriverCommand(line);

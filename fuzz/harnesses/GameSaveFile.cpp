@@ -7,6 +7,7 @@
 #include "game/persistence/SaveFileCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzScratch::Get().BeginInput();
     const std::string_view file = FuzzScratch::Text(data, size);
     if (auto json = EncryptionHelper::Decrypt(file)) GameData::FromJson(json.value());
     SaveFileCodec::DecodeDetectingKind(file, SaveFileKind::GameData);

@@ -9,6 +9,7 @@
 #include "game/persistence/GameData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzScratch::Get().BeginInput();
     const std::string_view json = FuzzScratch::Text(data, size);
     GameData::FromJson(json);
     if (!engine::Json::Parse(json).ok()) return 0;

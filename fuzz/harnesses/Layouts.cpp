@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const LayoutFile& file = Files()[data[0] % Files().size()];
     FuzzScratch& scratch = FuzzScratch::Get();
-    scratch.Clear();
+    scratch.BeginInput();
     FuzzScratch::Write(scratch.assetRoot(), file.path, FuzzScratch::Text(data + 1, size - 1));
     file.load();
     return 0;

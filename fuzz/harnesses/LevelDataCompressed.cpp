@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string compressed = Base64::Encode(std::vector<uint8_t>(data, data + size));
     CompressString::StringCompressor::DecompressString(compressed);
     FuzzScratch& scratch = FuzzScratch::Get();
-    scratch.Clear();
+    scratch.BeginInput();
     FuzzScratch::Write(scratch.dataDir(), "LevelData", EncryptionHelper::Encrypt(compressed));
     SaveDataUtility::Load<LevelSaveData>("/LevelData");
     return 0;

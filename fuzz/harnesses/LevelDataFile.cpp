@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzScratch& scratch = FuzzScratch::Get();
-    scratch.Clear();
+    scratch.BeginInput();
     FuzzScratch::Write(scratch.dataDir(), "LevelData", FuzzScratch::Text(data, size));
     SaveDataUtility::Load<LevelSaveData>("/LevelData");
     return 0;

@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzScratch& scratch = FuzzScratch::Get();
-    scratch.Clear();
+    scratch.BeginInput();
     const std::string json(FuzzScratch::Text(data, size));
     SaveDataUtility::SaveJson("/LevelData", json);
     if (engine::Json::Parse(json).ok() && SaveDataUtility::LoadJson("/LevelData") != json) std::abort();

@@ -7,7 +7,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using engine::Settings;
     FuzzScratch& scratch = FuzzScratch::Get();
-    scratch.Clear();
+    scratch.BeginInput();
     const std::string_view text = FuzzScratch::Text(data, size);
     FuzzScratch::Write(scratch.dataDir(), Settings::kFileName, text);
     Settings::Open(scratch.dataDir().string());

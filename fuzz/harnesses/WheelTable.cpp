@@ -4,7 +4,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzScratch& scratch = FuzzScratch::Get();
-    scratch.Clear();
+    scratch.BeginInput();
     FuzzScratch::Write(scratch.assetRoot(), WheelTable::kFile, FuzzScratch::Text(data, size));
     WheelTable::FromFile((scratch.assetRoot() / WheelTable::kFile).string());
     return 0;

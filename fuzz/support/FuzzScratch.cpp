@@ -14,17 +14,28 @@ FuzzScratch& FuzzScratch::Get() {
 }
 
 FuzzScratch::FuzzScratch() {
-    const std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("mergederby-fuzz-" + std::to_string(getpid()));
-    dataDir_ = root / "data";
-    assetRoot_ = root / "assets";
-    Clear();
+    // Saves are flushed to disk as they are written; in memory (tmpfs) that costs nothing, on a
+    // disk it would be most of every input's time.
+    std::error_code ignored;
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ignored)
+                                           ? std::filesystem::path("/dev/shm")
+                                           : std::filesystem::temp_directory_path();
+    root_ = base / ("mergederby-fuzz-" + std::to_string(getpid()));
+    dataDir_ = root_ / "data";
+    assetRoot_ = root_ / "assets";
+    BeginInput();
     engine::Log::SetEchoToStderr(false);
     engine::Application::SetPersistentDataPath(dataDir_.string());
     engine::Resources::SetAssetRoots({assetRoot_.string()});
 }
 
-void FuzzScratch::Clear() {
+FuzzScratch::~FuzzScratch() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+}
+
+void FuzzScratch::BeginInput() {
+    engine::Log::TakeRecent();
     for (const auto& folder : {dataDir_, assetRoot_}) {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

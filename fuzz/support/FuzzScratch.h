@@ -17,8 +17,10 @@ class FuzzScratch {
     const std::filesystem::path& dataDir() const { return dataDir_; }
     const std::filesystem::path& assetRoot() const { return assetRoot_; }
 
-    // Empties both folders.
-    void Clear();
+    // Called first for every input: empties both folders and drops the log lines kept for the
+    // driver, so that an input leaves nothing allocated behind it (libFuzzer then checks each
+    // input for leaks only when one really leaks).
+    void BeginInput();
     // Writes `bytes` to `relativePath` below `folder`, creating the folders in between.
     static void Write(const std::filesystem::path& folder, const std::string& relativePath,
                       std::string_view bytes);
@@ -29,6 +31,8 @@ class FuzzScratch {
 
   private:
     FuzzScratch();
+    ~FuzzScratch();
+    std::filesystem::path root_;
     std::filesystem::path dataDir_;
     std::filesystem::path assetRoot_;
 };
