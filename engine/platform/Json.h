@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/JsonNumber.h"
+
 namespace engine {
 
 // Records keep their keys in declaration order, as the game's files expect.
@@ -61,7 +63,7 @@ class Json {
 #define MD_JSON_TO_FIELD(field) md_json_out[#field] = md_json_record.field;
 #define MD_JSON_FROM_FIELD(field)                                                  \
     if (auto md_json_it = md_json_in.find(#field); md_json_it != md_json_in.end()) \
-        md_json_it->get_to(md_json_record.field);
+        ::engine::JsonNumber::ReadInto(*md_json_it, md_json_record.field, #field);
 
 // The writing and reading halves of a record; `Declared` is `friend` inside the
 // record and empty outside it.

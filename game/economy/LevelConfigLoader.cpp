@@ -4,12 +4,14 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/platform/JsonNumber.h"
+
 namespace {
 using nlohmann::json;
 
 template <class T>
 void ReadIfPresent(const json& j, const char* key, T& out) {
-    if (auto it = j.find(key); it != j.end() && !it->is_null()) out = it->template get<T>();
+    if (auto it = j.find(key); it != j.end() && !it->is_null()) out = engine::JsonNumber::As<T>(*it, key);
 }
 
 CarLevelData ReadCar(const json& j, size_t index) {

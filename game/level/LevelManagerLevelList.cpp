@@ -2,6 +2,7 @@
 
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/JsonNumber.h"
 #include "game/economy/LevelConfigLoader.h"
 
 namespace {
@@ -11,7 +12,7 @@ using Json = engine::OrderedJson;
 template <class T>
 T Field(const Json& row, const char* key, T fallback) {
     auto it = row.find(key);
-    return it == row.end() ? fallback : it->get<T>();
+    return it == row.end() ? fallback : engine::JsonNumber::As<T>(*it, key);
 }
 
 LevelListEntry ReadEntry(const Json& row, size_t index) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/platform/JsonNumber.h"
 #include "engine/render/Resources.h"
 #include "game/economy/LevelConfigLoader.h"
 
@@ -20,7 +21,7 @@ Vec2 ReadVec2(const nlohmann::json& j, Vec2 fallback) {
 
 template <class T>
 void Read(const nlohmann::json& j, const char* key, T& out) {
-    if (auto it = j.find(key); it != j.end() && !it->is_null()) out = it->template get<T>();
+    if (auto it = j.find(key); it != j.end() && !it->is_null()) out = engine::JsonNumber::As<T>(*it, key);
 }
 
 void ReadBoard(const nlohmann::json& b, BoardLayout& board) {
