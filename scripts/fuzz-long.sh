@@ -30,17 +30,22 @@ run_one() {
     -artifact_prefix="build/fuzz/crashes/$name-" "$corpus" "fuzz/seeds/$name" "${extra[@]}" \
     >"build/fuzz/logs/$name.log" 2>&1 || true
   local done
-  done=$(grep -ao 'Done [0-9]* runs' "build/fuzz/logs/$name.log" | tail -n 1)
+  done=$(grep -ao 'Done [0-9]* runs' "build/fuzz/logs/$name.log" | tail -n 1 || true)
   local found
   found=$(grep -ac '^==[0-9]*==ERROR\|^SUMMARY\|deadly signal\|uncaught exception' "build/fuzz/logs/$name.log" || true)
-  echo "$name: ${done:-stopped early} (problem lines: $found; log build/fuzz/logs/$name.log)"
+  # A harness that found something stops there and prints no count; its last status line has it.
+  [ -n "$done" ] || done="stopped at $(grep -ao '^#[0-9]*' "build/fuzz/logs/$name.log" | tail -n 1 || true)"
+  echo "$name: $done (problem lines: $found; log build/fuzz/logs/$name.log)"
 }
 
 running=0
 for name in "${names[@]}"; do
   run_one "$name" &
   running=$((running + 1))
-  if [ "$running" -ge "$jobs" ]; then wait -n; running=$((running - 1)); fi
+  if [ "$running" -ge "$jobs" ]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
 done
 wait
 ls build/fuzz/crashes

@@ -23,5 +23,5 @@ for seeds in fuzz/seeds/*/; do
     echo "fuzz harness $name failed; the input is in $findings/" >&2
     exit 1
   fi
-  echo "fuzz $name: $(grep -o 'Done [0-9]* runs' "$scratch/$name.log" | tail -n 1) in $((SECONDS - start)) s"
+  echo "fuzz $name: $(grep -ao 'Done [0-9]* runs' "$scratch/$name.log" | tail -n 1) in $((SECONDS - start)) s"
 done
