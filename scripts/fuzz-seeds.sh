@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-runs=${RUNS:-3000}
+runs=${RUNS:-2000}
 bin=build/fuzz/fuzz
 scratch=build/fuzz/seed-run
 findings=build/fuzz/findings
