@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string>
 
@@ -19,6 +20,12 @@ std::vector<std::string> Split(const std::string& line) {
 bool ToDouble(const std::string& s, double& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+
+// Points and wheel notches are floats: a number beyond a float's range is no point on any screen,
+// and turning it into one is undefined.
+bool ToFloatRange(const std::string& s, double& out) {
+    return ToDouble(s, out) && std::fabs(out) <= std::numeric_limits<float>::max();
 }
 
 bool ToInt(const std::string& s, int& out) {
@@ -42,7 +49,7 @@ ParsedCommand Ok(DriverCommand c) {
 bool ReadTarget(const std::vector<std::string>& t, size_t& i, DriverTarget& out) {
     if (i >= t.size()) return false;
     double x = 0, y = 0;
-    if (i + 1 < t.size() && ToDouble(t[i], x) && ToDouble(t[i + 1], y)) {
+    if (i + 1 < t.size() && ToFloatRange(t[i], x) && ToFloatRange(t[i + 1], y)) {
         out = DriverTarget{{}, static_cast<float>(x), static_cast<float>(y)};
         i += 2;
         return true;
@@ -113,8 +120,9 @@ ParsedCommand ParseDriverCommand(const std::string& line) {
         return Ok(c);
     }
     if (verb == "wait") {
-        if (t.size() != 2 || !ToDouble(t[1], c.seconds) || c.seconds < 0)
-            return Fail("wait needs a number of seconds, 0 or more");
+        if (t.size() != 2 || !ToDouble(t[1], c.seconds) || c.seconds < 0 ||
+            c.seconds > DriverCommand::kMaxWaitSeconds)
+            return Fail("wait needs a number of seconds, 0 to 86400");
         c.kind = DriverCommand::Kind::Wait;
         return Ok(c);
     }
@@ -156,7 +164,7 @@ ParsedCommand ParseDriverCommand(const std::string& line) {
     }
     if (verb == "wheel") {
         size_t i = 1;
-        if (!ReadTarget(t, i, c.from) || i + 1 != t.size() || !ToDouble(t[i], c.seconds))
+        if (!ReadTarget(t, i, c.from) || i + 1 != t.size() || !ToFloatRange(t[i], c.seconds))
             return Fail("wheel needs AT NOTCHES: AT a NAME or X Y, NOTCHES > 0 away from the user");
         c.kind = DriverCommand::Kind::Wheel;
         return Ok(c);

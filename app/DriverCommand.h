@@ -29,6 +29,9 @@ struct DriverCommand {
         Locate,
         Wheel
     };
+    // A day: the frames of a longer wait would not fit a frame count.
+    static constexpr double kMaxWaitSeconds = 86400;
+
     Kind kind = Kind::Dump;
     int frames = 0;
     double seconds = 0;  // also the wheel's notches

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-wqy-microhei fonts-dejavu-core
   xvfb xdotool x11-utils openssl gzip python3 clang-format
+  clang libclang-rt-14-dev
   openjdk-17-jdk-headless
 )
 

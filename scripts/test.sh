@@ -2,7 +2,8 @@
 # Builds and runs the whole test suite on a fresh Debian machine:
 # installs the packages, checks the formatting, builds with warnings as errors and runs every test,
 # then builds again under AddressSanitizer and UndefinedBehaviorSanitizer and
-# runs the unit and scenario tests once more.
+# runs the unit and scenario tests once more, and at last runs every loader's fuzz harness
+# briefly on its seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,3 +21,10 @@ cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 # End-to-end tests drive a real window; they ran above and are not repeated here.
 ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j "$jobs" -LE e2e
+
+# Every loader's libFuzzer harness, a fixed number of inputs from its seeds with a fixed seed, so a
+# loader that starts to crash, throw or trip a sanitizer fails here. The long runs and the
+# reproducers of open findings are scripts/fuzz-long.sh's business.
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+bash scripts/fuzz-seeds.sh

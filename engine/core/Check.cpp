@@ -9,7 +9,7 @@
 namespace engine {
 
 void Check::Fail(CheckMode mode, const char* what, const char* expression, std::atomic<bool>& reported,
-                 std::source_location where) {
+                 SourceLocation where) {
     const std::string line = std::string("Check failed: ") + what + " (" + expression + ") at " +
                              where.file_name() + ":" + std::to_string(where.line());
     if (mode == CheckMode::Abort) {

@@ -1,6 +1,9 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
+#if __has_include(<source_location>)
 #include <source_location>
+#endif
 
 // The programmer-error channel, beside the bad-data channel (engine::Log).
 //
@@ -20,6 +23,25 @@ namespace engine {
 
 enum class CheckMode { Abort, LogOnce };
 
+// Where a check stands: std::source_location where the compiler provides it; clang 14 (the
+// fuzzing build's compiler) lacks the builtin that libstdc++'s version needs, and gets the same two answers
+// from the builtins it has.
+#if defined(__cpp_lib_source_location)
+using SourceLocation = std::source_location;
+#else
+struct SourceLocation {
+    static constexpr SourceLocation current(const char* file = __builtin_FILE(),
+                                            std::uint_least32_t line = __builtin_LINE()) {
+        return {file, line};
+    }
+    constexpr const char* file_name() const { return file_; }
+    constexpr std::uint_least32_t line() const { return line_; }
+
+    const char* file_;
+    std::uint_least32_t line_;
+};
+#endif
+
 #if defined(MD_CHECKS_ABORT)
 inline constexpr CheckMode kCheckMode = CheckMode::Abort;
 #else
@@ -31,11 +53,11 @@ class Check {
     // Reports a failed check: aborts in Abort mode; otherwise logs when `reported`
     // was still false (one line per call site) and returns.
     static void Fail(CheckMode mode, const char* what, const char* expression, std::atomic<bool>& reported,
-                     std::source_location where);
+                     SourceLocation where);
 
     template <class T>
     static T* Require(T* pointer, CheckMode mode, const char* who, const char* expression,
-                      std::atomic<bool>& reported, std::source_location where) {
+                      std::atomic<bool>& reported, SourceLocation where) {
         if (!pointer) [[unlikely]]
             Fail(mode, who, expression, reported, where);
         return pointer;
@@ -55,12 +77,12 @@ class Check {
     do {                                                                           \
         if (!(condition)) [[unlikely]]                                             \
             ::engine::Check::Fail((mode), (what), #condition, MD_CHECK_SITE_FLAG_, \
-                                  std::source_location::current());                \
+                                  ::engine::SourceLocation::current());            \
     } while (false)
 
 #define MD_REQUIRE_IN(mode, pointer, who)                                             \
     ::engine::Check::Require((pointer), (mode), (who), #pointer, MD_CHECK_SITE_FLAG_, \
-                             std::source_location::current())
+                             ::engine::SourceLocation::current())
 
 #define MD_CHECK(condition, what) MD_CHECK_IN(::engine::kCheckMode, condition, what)
 #define MD_REQUIRE(pointer, who) MD_REQUIRE_IN(::engine::kCheckMode, pointer, who)

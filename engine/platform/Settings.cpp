@@ -1,7 +1,9 @@
 #include "engine/platform/Settings.h"
 
 #include <climits>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -129,7 +131,10 @@ void Settings::SetInt(const std::string& key, int32_t value) {
 
 float Settings::GetFloat(const std::string& key, float defaultValue) {
     const OrderedJson* value = Find(key);
-    return value && value->is_number_float() ? value->get<float>() : defaultValue;
+    if (!value || !value->is_number_float()) return defaultValue;
+    // A number no float holds (a hand-edited or damaged file) reads like a value of another type.
+    const double wide = value->get<double>();
+    return std::fabs(wide) <= std::numeric_limits<float>::max() ? static_cast<float>(wide) : defaultValue;
 }
 
 void Settings::SetFloat(const std::string& key, float value) {

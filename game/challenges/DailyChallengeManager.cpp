@@ -31,7 +31,7 @@ DailyChallengeManager::State& DailyChallengeManager::S() {
 
 // The cohort is asked once per run, at the first use.
 void DailyChallengeManager::SetUp() {
-    state_.emplace();
+    state_.emplace(State{});  // not emplace(): clang 14 judges State not default-constructible here
     state_->challengesActive = PublisherCohorts::IsInCohort(kCohort);
 }
 

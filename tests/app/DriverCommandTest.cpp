@@ -69,6 +69,20 @@ TEST(DriverCommand, AClockJumpIsAtMostAThousandYears) {
     EXPECT_NE(tooFar.error.find("thousand years"), std::string::npos) << tooFar.error;
 }
 
+// Each of these turned a double that no float (or, for the wait, no frame count) holds into one:
+// an infinite point, or an undefined cast when the wait is run. They are refused like any other bad number.
+TEST(DriverCommand, NumbersBeyondWhatAPointOrAFrameCountHoldsAreRefused) {
+    const char* tooLarge[] = {"tap 1e300 5",     "tap 5 -1e39", "drag spot:0 5 1e39", "wheel ShopRows 1e300",
+                              "wheel 1e300 2 1", "wait 1e300",  "wait 86401"};
+    for (const char* line : tooLarge) {
+        ParsedCommand p = ParseDriverCommand(line);
+        EXPECT_FALSE(p.command) << line;
+        EXPECT_FALSE(p.error.empty()) << line;
+    }
+    EXPECT_TRUE(ParseDriverCommand("wait 86400").command);
+    EXPECT_TRUE(ParseDriverCommand("tap 3e38 0").command);
+}
+
 TEST(DriverCommand, AWheelTurnKeepsItsPlaceAndNotches) {
     ParsedCommand named = ParseDriverCommand("wheel shopBuy:4 -2");
     ASSERT_TRUE(named.command) << named.error;

@@ -62,6 +62,17 @@ def fresh_data_dir(path):
     return path
 
 
+def publish(report, path, anomalies, who):
+    """Prints the report, writes it to `path` too when given, and names the anomalies on stderr."""
+    text = json.dumps(report, indent=2, ensure_ascii=False)
+    print(text)
+    if path:
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text + "\n")
+    if anomalies:
+        print("%s: %d anomalies: %s" % (who, len(anomalies), ", ".join(anomalies.kinds())), file=sys.stderr)
+
+
 def main(argv):
     args = parse_args(argv)
     if not os.access(args.game, os.X_OK):
@@ -75,14 +86,7 @@ def main(argv):
         session.table.write_csv(args.csv)
     if args.svg:
         SvgChart(session.table.rows, "Bot: %g simulated minutes from a fresh start" % args.minutes).write(args.svg)
-    text = json.dumps(report, indent=2, ensure_ascii=False)
-    print(text)
-    if args.report:
-        with open(args.report, "w", encoding="utf-8") as f:
-            f.write(text + "\n")
-    if session.anomalies:
-        print("mergebot: %d anomalies: %s" % (len(session.anomalies), ", ".join(session.anomalies.kinds())),
-              file=sys.stderr)
+    publish(report, args.report, session.anomalies, "mergebot")
     return 1 if args.check and session.anomalies else 0
 
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 using namespace engine;
 
 namespace {
@@ -69,6 +72,21 @@ TEST(Json, BadTextIsAnErrorNotAnException) {
         EXPECT_FALSE(parsed.ok()) << text;
         EXPECT_FALSE(parsed.error.empty()) << text;
     }
+}
+
+// Found by the game save's fuzz harness (the fixture is its input): the parser took the text up
+// to a NUL byte for the whole of it and dropped the rest unseen. A NUL makes the text damaged.
+TEST(Json, ANulByteMakesTheTextDamagedInsteadOfEndingIt) {
+    std::ifstream file(MD_SOURCE_DIR "/tests/fixtures/fuzz/GameSaveJson/text-after-a-nul-byte.json",
+                       std::ios::binary);
+    const std::string fixture{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_NE(fixture.find('\0'), std::string::npos);
+    for (const std::string& text : {fixture, std::string("{\"a\": 1}\0", 9), std::string("[1, \0 2]", 8)}) {
+        JsonParseResult parsed = Json::Parse(text);
+        EXPECT_FALSE(parsed.ok()) << text;
+        EXPECT_NE(parsed.error.find("NUL byte"), std::string::npos) << parsed.error;
+    }
+    EXPECT_TRUE(Json::Parse(R"({"a": "\u0000"})").ok());
 }
 
 TEST(Json, WrongShapeIsAnErrorNotAnException) {

@@ -108,6 +108,20 @@ TEST_F(SettingsTest, ANumberTooLargeToReadIsADamagedFileKeptAside) {
     EXPECT_EQ(TempFolder::Read(path + ".corrupt"), text);
 }
 
+// A stored number no float holds was turned into an infinite float (a volume, an energy). It reads
+// like a value of another type, and stays in the file untouched.
+TEST_F(SettingsTest, AFloatBeyondAFloatsRangeGivesTheDefault) {
+    const std::string fixture = MD_SOURCE_DIR "/tests/fixtures/fuzz/Settings/float-beyond-float-range.json";
+    const std::string path = folder / Settings::kFileName;
+    std::filesystem::copy_file(fixture, path);
+    Settings::Open(folder.str());
+    EXPECT_FLOAT_EQ(Settings::GetFloat("Music", 0.5f), 0.5f);
+    EXPECT_FLOAT_EQ(Settings::GetFloat("energy", 0.5f), 4.0f);
+    Settings::SetInt("SFX", 0);
+    ASSERT_TRUE(Settings::Save());
+    EXPECT_NE(TempFolder::Read(path).find("-3.5e+200"), std::string::npos);
+}
+
 TEST_F(SettingsTest, SaveCreatesAMissingDataFolder) {
     const std::string nested = folder / "not/yet/there";
     Settings::Open(nested);
