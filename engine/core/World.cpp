@@ -181,8 +181,6 @@ World::BuildScope::~BuildScope() {
 void World::OnComponentAttached(Component* c) {
     components_.push_back(c);
     unstarted_.push_back(c);
-    updaters_.push_back(c);
-    lateUpdaters_.push_back(c);
     startsMayBeDue_ = true;
     if (buildDepth_ > 0) {
         pendingWakes_.emplace_back(c);
@@ -236,12 +234,30 @@ void World::RunStarts() {
             Component* c = unstarted_[i];
             if (!c || c->started_ || c->destroyQueued_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
+            startedNow_.push_back(c);
             any = true;
             Guard(c, "Start", [c] { c->Start(); });
         }
         std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
-        if (!any) return;
+        if (!any) break;
     }
+    JoinUpdaters();
+}
+
+void World::JoinUpdaters() {
+    std::erase(startedNow_, nullptr);  // destroyed in their Start
+    if (startedNow_.empty()) return;
+    auto byCreation = [](const Component* a, const Component* b) {
+        return a->InstanceId() < b->InstanceId();
+    };
+    std::sort(startedNow_.begin(), startedNow_.end(), byCreation);
+    for (auto* list : {&updaters_, &lateUpdaters_}) {
+        std::erase(*list, nullptr);
+        const auto joined = static_cast<std::ptrdiff_t>(list->size());
+        list->insert(list->end(), startedNow_.begin(), startedNow_.end());
+        std::inplace_merge(list->begin(), list->begin() + joined, list->end(), byCreation);
+    }
+    startedNow_.clear();
 }
 
 void World::RunUpdates(bool late) {
@@ -321,7 +337,7 @@ void World::FlushDestroyed() {
 
 // Nulled rather than erased: a walk of these lists may be under way.
 void World::ForgetComponent(Component* c) {
-    for (auto* list : {&components_, &unstarted_, &updaters_, &lateUpdaters_})
+    for (auto* list : {&components_, &unstarted_, &updaters_, &lateUpdaters_, &startedNow_})
         std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
 }
 

@@ -175,6 +175,7 @@ class World {
     void RunStarts();
     void RunUpdates(bool late);
     void ForgetComponent(Component* c);
+    void JoinUpdaters();
     void FlushDestroyed();
     void DestroyNow(GameObject* object);
     void QueueDestroy(GameObject* object);
@@ -191,9 +192,12 @@ class World {
     std::vector<GameObject*> objects_;              // creation order; owned
     std::vector<Component*> components_;            // creation order
     std::vector<Component*> unstarted_;             // creation order; not yet started
-    // Creation order; those that turn out to have no Update (or LateUpdate) of their own leave.
+    // Started components in creation order (instance ids grow with it); those that turn out to have
+    // no Update (or LateUpdate) of their own leave. The unstarted (most of a closed popup) are not
+    // walked every frame: they join as they start.
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> startedNow_;  // started in this frame's RunStarts, not yet joined
     // Whether a component may have become ready to start since the last look: one was attached,
     // woken or enabled, or an object's activity changed (the hierarchy version moved).
     bool startsMayBeDue_ = true;
