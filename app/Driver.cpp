@@ -167,6 +167,8 @@ Driver::Json Driver::Drag(const DriverCommand& c) {
     if (!from) return Failure("drag", MissingTarget(c.from.name));
     auto to = Resolve(c.to);
     if (!to) return Failure("drag", MissingTarget(c.to.name));
+    if (!c.from.isPoint() && dragSourceCheck_)
+        if (std::string why = dragSourceCheck_(c.from.name); !why.empty()) return Failure("drag", why);
     const std::string blocked = Blocked();
     host_.PointerDown(*from);
     host_.StepFrames(1);

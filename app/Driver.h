@@ -27,6 +27,12 @@ class Driver {
     // Why the board takes no pointer input right now (a popup covers it), or empty. Drag answers
     // and missing-target errors carry it, so a script learns why its move did nothing.
     void SetBlockedReport(std::function<std::string()> report) { blockedReport_ = std::move(report); }
+    // Why a drag from the named target cannot pick anything up (a racing piece's spot), or empty.
+    // Such a drag is refused with that reason before the pointer goes down: a press there would
+    // do something else (recall the racer) and the answer would hide it.
+    void SetDragSourceCheck(std::function<std::string(const std::string& from)> check) {
+        dragSourceCheck_ = std::move(check);
+    }
 
     // Runs one line; returns the answer (empty for blank lines and comments).
     std::string RunLine(const std::string& line);
@@ -56,6 +62,7 @@ class Driver {
     std::map<std::string, TargetResolver> resolvers_;
     std::vector<std::pair<std::string, DumpSection>> sections_;
     std::function<std::string()> blockedReport_;
+    std::function<std::string(const std::string&)> dragSourceCheck_;
     bool quit_ = false;
 };
 

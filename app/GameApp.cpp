@@ -112,6 +112,7 @@ void GameApp::ConfigureDriver(Driver& driver) {
     driver.AddDumpSection(ShopDump::kSectionName, &ShopDump::Section);
     for (auto& [name, resolver] : ShopDump::Targets()) driver.AddTargetResolver(name, resolver);
     driver.SetBlockedReport(&LevelDump::BoardBlocked);
+    driver.SetDragSourceCheck(&LevelDump::DragSourceProblem);
     for (auto& [name, resolver] : RaceDump::Targets()) driver.AddTargetResolver(name, resolver);
     for (auto& [name, section] : DropsDump::Sections()) driver.AddDumpSection(name, section);
     for (auto& [name, resolver] : DropsDump::Targets()) driver.AddTargetResolver(name, resolver);

@@ -35,6 +35,7 @@ void Component::enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     World& world = World::Current();
+    world.startsMayBeDue_ = world.startsMayBeDue_ || value;
     if (value) {
         if (gameObject_->activeInHierarchy() && world.buildDepth_ == 0) {
             world.Wake(this);

@@ -38,8 +38,9 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // Only a type without its own Update reaches these: it says so, and the frame stops calling it.
+    virtual void Update() { hasUpdate_ = false; }
+    virtual void LateUpdate() { hasLateUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -49,7 +50,9 @@ class Component : public Object {
     virtual void OnPointerDrag() {}
     virtual void OnPointerUp() {}
     virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
-    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    // Sent for every touching pair every frame: a type without its own handler says so and is skipped.
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) { hasTriggerStay_ = false; }
+    bool hasTriggerStay() const { return hasTriggerStay_; }
     virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
 
     // A readable type name for logs and the driver's dump.
@@ -95,6 +98,9 @@ class Component : public Object {
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not
     bool destroyQueued_ = false;
+    bool hasUpdate_ = true;
+    bool hasLateUpdate_ = true;
+    bool hasTriggerStay_ = true;
     std::map<std::string, std::function<void()>, std::less<>> methods_;
     std::map<std::string, std::function<void(const std::string&)>, std::less<>> messages_;
 };

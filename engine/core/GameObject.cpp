@@ -20,6 +20,10 @@ void GameObject::HierarchyChanged() {
     ++g_hierarchyVersion;
 }
 
+uint64_t GameObject::HierarchyVersion() {
+    return g_hierarchyVersion;
+}
+
 bool GameObject::activeInHierarchy() const {
     if (activeCacheVersion_ == g_hierarchyVersion) return activeCache_;
     bool active = active_ && (!transform_.parent() || transform_.parent()->gameObject()->activeInHierarchy());

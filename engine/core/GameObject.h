@@ -61,7 +61,26 @@ class GameObject : public Object {
         return result;
     }
     // Called whenever a component is added, queued for destruction or removed.
-    void ForgetLookups() { lookups_.clear(); }
+    void ForgetLookups() {
+        lookups_.clear();
+        listLookups_.clear();
+    }
+    // Calls `fn` with each component of type T, as GetComponents lists them, from a list kept
+    // until the components change: the frame walks the same objects for the same types. `fn` must
+    // not add or remove components.
+    template <class T, class F>
+    void ForEachComponent(F&& fn) const {
+        const void* key = typeid(T).name();
+        const std::vector<void*>* list = nullptr;
+        for (const auto& [type, found] : listLookups_)
+            if (type == key) list = &found;
+        if (!list) {
+            std::vector<void*> found;
+            for (T* t : GetComponents<T>()) found.push_back(t);
+            list = &listLookups_.emplace_back(key, std::move(found)).second;
+        }
+        for (void* t : *list) fn(static_cast<T*>(t));
+    }
 
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -101,6 +120,8 @@ class GameObject : public Object {
 
     // Any activation or re-parenting anywhere; forgets every cached activeInHierarchy.
     static void HierarchyChanged();
+    // Grows with every such change.
+    static uint64_t HierarchyVersion();
 
   private:
     friend class World;
@@ -125,6 +146,7 @@ class GameObject : public Object {
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::vector<std::pair<const void*, void*>> lookups_;
+    mutable std::vector<std::pair<const void*, std::vector<void*>>> listLookups_;
 };
 
 template <class T>

@@ -33,6 +33,7 @@ World::~World() {
     // list.
     std::vector<std::unique_ptr<Subsystem>> ending = std::move(subsystems_);
     subsystems_.clear();
+    lookups_.clear();
     ending.clear();
     g_current = previous_;
 }
@@ -54,7 +55,13 @@ std::vector<Subsystem*> World::Subsystems() const {
     return out;
 }
 
+size_t World::NextSubsystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
+}
+
 void World::AddSubsystem(std::unique_ptr<Subsystem> s) {
+    lookups_.clear();  // a type that was missing may be here now
     int order = s->Order();
     auto it = std::find_if(subsystems_.begin(), subsystems_.end(),
                            [order](const auto& other) { return other->Order() > order; });
@@ -174,6 +181,7 @@ World::BuildScope::~BuildScope() {
 void World::OnComponentAttached(Component* c) {
     components_.push_back(c);
     unstarted_.push_back(c);
+    startsMayBeDue_ = true;
     if (buildDepth_ > 0) {
         pendingWakes_.emplace_back(c);
         return;
@@ -198,6 +206,7 @@ void World::FlushPendingWakes() {
 void World::Wake(Component* c) {
     if (c->awoken_) return;
     c->awoken_ = true;
+    startsMayBeDue_ = true;
     Guard(c, "Awake", [c] { c->Awake(); });
 }
 
@@ -214,31 +223,58 @@ void World::Disable(Component* c) {
 }
 
 void World::RunStarts() {
-    // Only components that have not started are looked at; most frames have none.
+    // Only components that have not started are looked at, and only when one may have become ready:
+    // most frames have none, and the inactive ones waiting (closed popups) stay as they were.
+    if (!startsMayBeDue_ && startsCheckedAt_ == GameObject::HierarchyVersion()) return;
+    startsMayBeDue_ = false;
+    startsCheckedAt_ = GameObject::HierarchyVersion();
     for (int pass = 0; pass < kMaxStartPasses && !unstarted_.empty(); ++pass) {
         bool any = false;
         for (size_t i = 0; i < unstarted_.size(); ++i) {
             Component* c = unstarted_[i];
             if (!c || c->started_ || c->destroyQueued_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
+            startedNow_.push_back(c);
             any = true;
             Guard(c, "Start", [c] { c->Start(); });
         }
         std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
-        if (!any) return;
+        if (!any) break;
     }
+    JoinUpdaters();
+}
+
+void World::JoinUpdaters() {
+    std::erase(startedNow_, nullptr);  // destroyed in their Start
+    if (startedNow_.empty()) return;
+    auto byCreation = [](const Component* a, const Component* b) {
+        return a->InstanceId() < b->InstanceId();
+    };
+    std::sort(startedNow_.begin(), startedNow_.end(), byCreation);
+    for (auto* list : {&updaters_, &lateUpdaters_}) {
+        std::erase(*list, nullptr);
+        const auto joined = static_cast<std::ptrdiff_t>(list->size());
+        list->insert(list->end(), startedNow_.begin(), startedNow_.end());
+        std::inplace_merge(list->begin(), list->begin() + joined, list->end(), byCreation);
+    }
+    startedNow_.clear();
 }
 
 void World::RunUpdates(bool late) {
-    size_t count = components_.size();
+    std::vector<Component*>& list = late ? lateUpdaters_ : updaters_;
+    auto hasOwn = [late](const Component* c) { return late ? c->hasLateUpdate_ : c->hasUpdate_; };
+    bool dropped = false;
+    size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (!c || !c->started_ || c->destroyQueued_ || !c->isActiveAndEnabled()) continue;
         if (late)
             Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
         else
             Guard(c, "Update", [c] { c->Update(); });
+        dropped = dropped || !hasOwn(c);
     }
+    if (dropped) std::erase_if(list, [&](const Component* c) { return c && !hasOwn(c); });
 }
 
 void World::Step(float unscaledDeltaSeconds) {
@@ -281,8 +317,7 @@ void World::FlushDestroyed() {
             if (c->awoken_) Guard(c, "OnDestroy", [c] { c->OnDestroy(); });
             scheduler_.StopAllOwnedBy(c);
             invoker_.CancelAll(c);
-            std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-            std::replace(unstarted_.begin(), unstarted_.end(), c, static_cast<Component*>(nullptr));
+            ForgetComponent(c);
             auto& list = go->components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                        list.end());
@@ -295,7 +330,15 @@ void World::FlushDestroyed() {
     }
     if (!changed) return;
     std::erase(components_, nullptr);
+    std::erase(updaters_, nullptr);
+    std::erase(lateUpdaters_, nullptr);
     std::erase(objects_, nullptr);
+}
+
+// Nulled rather than erased: a walk of these lists may be under way.
+void World::ForgetComponent(Component* c) {
+    for (auto* list : {&components_, &unstarted_, &updaters_, &lateUpdaters_, &startedNow_})
+        std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
 }
 
 void World::DestroyNow(GameObject* object) {
@@ -320,8 +363,7 @@ void World::DestroyNow(GameObject* object) {
     for (GameObject* go : subtree) {
         for (auto& c : go->components_) {
             c->MarkDead();
-            std::replace(components_.begin(), components_.end(), c.get(), static_cast<Component*>(nullptr));
-            std::replace(unstarted_.begin(), unstarted_.end(), c.get(), static_cast<Component*>(nullptr));
+            ForgetComponent(c.get());
         }
         go->MarkDead();
         std::replace(objects_.begin(), objects_.end(), go, static_cast<GameObject*>(nullptr));
@@ -342,6 +384,8 @@ void World::UnloadScene(int handle) {
     for (GameObject* go : roots)
         if (go->IsAlive()) DestroyNow(go);
     std::erase(components_, nullptr);
+    std::erase(updaters_, nullptr);
+    std::erase(lateUpdaters_, nullptr);
     std::erase(objects_, nullptr);
 }
 

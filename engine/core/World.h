@@ -106,18 +106,24 @@ class World {
 
     template <class T>
     T& Get() {
-        for (auto& s : subsystems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
+        if (T* found = TryGet<T>()) return *found;
         auto owned = std::make_unique<T>();
         T& ref = *owned;
         AddSubsystem(std::move(owned));
         return ref;
     }
+    // Components ask for subsystems every frame; the answer is remembered per type until the list
+    // changes, so the search (a cast per subsystem) runs once.
     template <class T>
     T* TryGet() const {
+        const size_t slot = SubsystemSlot<T>();
+        if (slot < lookups_.size() && lookups_[slot].known) return static_cast<T*>(lookups_[slot].found);
+        T* found = nullptr;
         for (auto& s : subsystems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        if (slot >= lookups_.size()) lookups_.resize(slot + 1);
+        lookups_[slot] = {found, true};
+        return found;
     }
 
     // --- application events ----------------------------------------------
@@ -146,6 +152,18 @@ class World {
     friend class Component;
     friend class SceneManager;
 
+    // A small number for each subsystem type asked for, the same in every world.
+    static size_t NextSubsystemSlot();
+    template <class T>
+    static size_t SubsystemSlot() {
+        static const size_t index = NextSubsystemSlot();
+        return index;
+    }
+    struct SubsystemLookup {
+        void* found = nullptr;  // the T* itself, so that no cast is needed to read it back
+        bool known = false;
+    };
+
     void AddSubsystem(std::unique_ptr<Subsystem> s);
     std::vector<Subsystem*> Subsystems() const;
     void ReportException(const Component* c, const char* what, const char* message);
@@ -156,6 +174,8 @@ class World {
     void FlushPendingWakes();
     void RunStarts();
     void RunUpdates(bool late);
+    void ForgetComponent(Component* c);
+    void JoinUpdaters();
     void FlushDestroyed();
     void DestroyNow(GameObject* object);
     void QueueDestroy(GameObject* object);
@@ -168,9 +188,20 @@ class World {
     Invoker invoker_;
     SceneManager scenes_;
     std::vector<std::unique_ptr<Subsystem>> subsystems_;
-    std::vector<GameObject*> objects_;    // creation order; owned
-    std::vector<Component*> components_;  // creation order
-    std::vector<Component*> unstarted_;   // creation order; not yet started
+    mutable std::vector<SubsystemLookup> lookups_;  // by SubsystemSlot; cleared as the list changes
+    std::vector<GameObject*> objects_;              // creation order; owned
+    std::vector<Component*> components_;            // creation order
+    std::vector<Component*> unstarted_;             // creation order; not yet started
+    // Started components in creation order (instance ids grow with it); those that turn out to have
+    // no Update (or LateUpdate) of their own leave. The unstarted (most of a closed popup) are not
+    // walked every frame: they join as they start.
+    std::vector<Component*> updaters_;
+    std::vector<Component*> lateUpdaters_;
+    std::vector<Component*> startedNow_;  // started in this frame's RunStarts, not yet joined
+    // Whether a component may have become ready to start since the last look: one was attached,
+    // woken or enabled, or an object's activity changed (the hierarchy version moved).
+    bool startsMayBeDue_ = true;
+    uint64_t startsCheckedAt_ = 0;
     std::vector<Ref<Component>> pendingWakes_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

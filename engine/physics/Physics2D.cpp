@@ -4,6 +4,8 @@
 #include <span>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
@@ -117,22 +119,45 @@ std::vector<Physics2D::Candidate> Physics2D::LiveCandidates() const {
     return out;
 }
 
+// Sweep and prune along x: candidates sorted by the left edge of their bounds, each paired only
+// with those whose bounds begin before its own end. The bounds are widened a little, so that the
+// exact test below still decides every pair it decided before (a pass over all pairs), to the bit.
+std::vector<Physics2D::Span> Physics2D::SortedSpans(const std::vector<Shape2D>& shapes) {
+    std::vector<Span> spans;
+    spans.reserve(shapes.size());
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        const Shape2D& s = shapes[i];
+        float reach = s.kind == Shape2D::Kind::Circle ? s.radius : s.halfExtents.x;
+        float slack = 1e-4f * (std::abs(s.center.x) + std::abs(reach) + 1.0f);
+        float lo = s.center.x - std::abs(reach) - slack, hi = s.center.x + std::abs(reach) + slack;
+        // An unreadable shape (NaN) meets nothing in the exact test either; it sorts last.
+        if (!(lo <= hi)) lo = hi = std::numeric_limits<float>::infinity();
+        spans.push_back({lo, hi, i});
+    }
+    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+        return a.lo < b.lo || (a.lo == b.lo && a.index < b.index);
+    });
+    return spans;
+}
+
 std::map<Physics2D::PairKey, Physics2D::Contact> Physics2D::FindOverlaps(
     const std::vector<Candidate>& candidates) const {
     std::vector<Shape2D> shapes;
     shapes.reserve(candidates.size());
     for (const Candidate& c : candidates) shapes.push_back(c.collider->worldShape());
 
+    // The contacts are keyed, so the order pairs are found in changes nothing that is sent.
     std::map<PairKey, Contact> found;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        const Candidate& mover = candidates[i];
-        if (!mover.body) continue;
-        for (size_t j = 0; j < candidates.size(); ++j) {
-            const Candidate& other = candidates[j];
-            if (j == i || (other.body && j < i)) continue;  // two movers: once, from the first
-            if (!MayTouch(mover.collider, mover.body, other.collider, other.body)) continue;
-            if (!shapes[i].Overlaps(shapes[j])) continue;
-            found.emplace(KeyOf(mover.collider, other.collider), MakeContact(mover.collider, other.collider));
+    const std::vector<Span> spans = SortedSpans(shapes);
+    for (size_t a = 0; a < spans.size(); ++a) {
+        for (size_t b = a + 1; b < spans.size() && spans[b].lo <= spans[a].hi; ++b) {
+            const Candidate& first = candidates[spans[a].index];
+            const Candidate& second = candidates[spans[b].index];
+            if (!first.body && !second.body) continue;  // static colliders never meet each other
+            if (!MayTouch(first.collider, first.body, second.collider, second.body)) continue;
+            if (!shapes[spans[a].index].Overlaps(shapes[spans[b].index])) continue;
+            found.emplace(KeyOf(first.collider, second.collider),
+                          MakeContact(first.collider, second.collider));
         }
     }
     return found;
@@ -198,6 +223,10 @@ void Physics2D::Send(World& world, const Ref<Collider2D>& self, const Ref<Collid
     // Weak copies, since a callback may add or remove components; most objects have only a few,
     // so they fit without allocating (this runs for every touching pair every frame).
     const auto& components = self->gameObject()->components();
+    // Most objects touching something (a spot under its piece) have no stay handler at all.
+    if (phase == Phase::Stay &&
+        std::none_of(components.begin(), components.end(), [](const auto& c) { return c->hasTriggerStay(); }))
+        return;
     constexpr size_t kInline = 12;
     std::array<Ref<Component>, kInline> inlineReceivers;
     std::vector<Ref<Component>> moreReceivers;
@@ -216,6 +245,7 @@ void Physics2D::Send(World& world, const Ref<Collider2D>& self, const Ref<Collid
         Component* target = receiver.get();
         Collider2D* otherCollider = other.get();
         if (!target || !otherCollider) continue;
+        if (phase == Phase::Stay && !target->hasTriggerStay()) continue;
         world.Guard(target, what, [&] {
             switch (phase) {
                 case Phase::Enter:

@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Sorting.h"
 #include "engine/core/Subsystem.h"
+#include "engine/physics/Shape2D.h"
 
 namespace engine {
 
@@ -66,6 +67,12 @@ class Physics2D : public Subsystem {
         Rigidbody2D* body;
     };
 
+    struct Span {
+        float lo, hi;  // the bounds on x, widened
+        size_t index;  // into the candidates
+    };
+
+    static std::vector<Span> SortedSpans(const std::vector<Shape2D>& shapes);
     static PairKey KeyOf(const Collider2D* a, const Collider2D* b);
     static Contact MakeContact(Collider2D* a, Collider2D* b);
     std::vector<Candidate> LiveCandidates() const;

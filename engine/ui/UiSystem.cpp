@@ -108,8 +108,9 @@ void UiSystem::Collect(Transform* node, float alpha, bool blocks, Clip clip) {
         blocks = (group->ignoreParentGroups || blocks) && group->blocksRaycasts;
     }
     // The mask's own graphics (its frame) are not cut by it; what lies under it is.
-    for (Graphic* g : go->GetComponents<Graphic>())
+    go->ForEachComponent<Graphic>([&](Graphic* g) {
         if (g->enabled()) items_.push_back({g, alpha, blocks, clip.on, clip.rect});
+    });
     RectMask2D* mask = go->GetComponent<RectMask2D>();
     RectTransform* rect = go->GetComponent<RectTransform>();
     if (mask && mask->enabled() && rect) {

@@ -142,6 +142,22 @@ std::optional<Vec2> LevelDump::SpotPoint(const std::string& argument) {
     return spot ? WorldPoint(spot->gameObject()) : std::nullopt;
 }
 
+std::string LevelDump::DragSourceProblem(const std::string& from) {
+    constexpr std::string_view kPrefix = "spot:";
+    if (from.rfind(kPrefix, 0) != 0) return {};
+    const std::string id = from.substr(kPrefix.size());
+    ParkingController* board = ParkingController::Instance();
+    int index = -1;
+    auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), index);
+    if (!board || error != std::errc() || end != id.data() + id.size()) return {};
+    ParkingSpot* spot = board->GetParkingSpotById(index);
+    Car* car = spot ? spot->CurrCar() : nullptr;
+    if (!car || !car->IsRacing()) return {};
+    // The press would land on the racer's recall button over its spot and bring it home instead.
+    return "the piece on spot " + id + " is racing and cannot be dragged; tap recall:" + id +
+           " to bring it home first";
+}
+
 std::optional<Vec2> LevelDump::SellPoint() {
     GameController* game = GameController::Instance();
     return game ? ScreenPoint(game->sellButton.get()) : std::nullopt;

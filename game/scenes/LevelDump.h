@@ -32,6 +32,8 @@ class LevelDump {
     static Json Popups();
     // What covers the board and stops its pieces from being dragged ("" when nothing does).
     static std::string BoardBlocked();
+    // Why a drag from `from` ("spot:N") picks nothing up: its piece is racing. Empty otherwise.
+    static std::string DragSourceProblem(const std::string& from);
     // The toast's lines and whether it is showing.
     static Json Toast();
 

@@ -67,3 +67,42 @@ TEST_F(DriverDrag, ClockMovesOnlyAVirtualClock) {
     EXPECT_FALSE(answer["ok"].get<bool>());
     EXPECT_NE(answer["error"].get<std::string>().find("system clock"), std::string::npos) << answer.dump();
 }
+
+// Every spot sells, the top row (under the sell button's side of the board) as much as the rest:
+// a piece dropped on the button is on the button, whatever else it passed on the way.
+class DriverDragToSell : public DrivenLevelScene, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DriverDragToSell, SellsThePieceFromThatSpot) {
+    const int spot = GetParam();
+    Load("Main");
+    BuyPieces(4);
+    ASSERT_NE(CarOn(spot), nullptr);
+    Json drag = Must("drag spot:" + std::to_string(spot) + " sell");
+    EXPECT_FALSE(drag.contains("blocked")) << drag.dump();
+    Must("wait 0.5");
+    EXPECT_EQ(CarOn(spot), nullptr) << "spot " << spot << ": " << drag.dump();
+    EXPECT_EQ(Board()->GetCarCount(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySpotOfTheFirstLevel, DriverDragToSell, ::testing::Values(0, 1, 2, 3));
+
+// A racing piece cannot be dragged: a press on its spot lands on its recall button. The drag is
+// refused with the reason instead of answering ok, and the racer races on.
+TEST_F(DriverDrag, FromARacingPiecesSpotIsRefusedWithTheReasonAndTheRacerRacesOn) {
+    Load("Main");
+    BuyPieces(3);
+    Must("drag spot:0 track");
+    Must("wait 1");
+    ASSERT_NE(CarOn(0), nullptr);
+    ASSERT_TRUE(CarOn(0)->IsRacing());
+
+    Json answer = Run("drag spot:0 sell");
+    EXPECT_FALSE(answer["ok"].get<bool>()) << answer.dump();
+    const std::string error = answer.value("error", "");
+    EXPECT_NE(error.find("racing"), std::string::npos) << error;
+    EXPECT_NE(error.find("recall:0"), std::string::npos) << error;
+    Must("wait 0.5");
+    ASSERT_NE(CarOn(0), nullptr);
+    EXPECT_TRUE(CarOn(0)->IsRacing());
+    EXPECT_EQ(Board()->GetCarCount(), 3);
+}

@@ -38,6 +38,7 @@ class DrivenLevelScene : public ::testing::Test {
         for (auto& [name, resolver] : LevelDump::Targets()) driver_->AddTargetResolver(name, resolver);
         for (auto& [name, resolver] : RaceDump::Targets()) driver_->AddTargetResolver(name, resolver);
         driver_->SetBlockedReport(&LevelDump::BoardBlocked);
+        driver_->SetDragSourceCheck(&LevelDump::DragSourceProblem);
         LevelSceneBuilder::Register(*world_);
         ASSERT_TRUE(world_->scenes().LoadSceneImmediate(scene));
         Run("frames 10");

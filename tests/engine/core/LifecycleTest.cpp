@@ -80,6 +80,27 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndStartBeforeTheirFir
     EXPECT_EQ(Take(), (std::vector<std::string>{"Sleeper.OnEnable"}));  // no second Awake or Start
 }
 
+// The frame walks only started components, joining each as it starts: one made first but woken
+// late still updates before those made after it, and a disabled one starts the frame it is enabled.
+TEST_F(LifecycleTest, ComponentsThatStartLateStillUpdateInCreationOrder) {
+    GameObject* first = world.Create("First");
+    first->SetActive(false);
+    first->AddComponent<LifecycleRecorder>();
+    auto* disabled = world.Create("Second")->AddComponent<LifecycleRecorder>();
+    disabled->enabled(false);
+    world.Create("Third")->AddComponent<LifecycleRecorder>();
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"Third.Start", "Third.Update", "Third.LateUpdate"}));
+    first->SetActive(true);
+    disabled->enabled(true);
+    Take();
+    Frame();
+    EXPECT_EQ(Take(), (std::vector<std::string>{"First.Start", "Second.Start", "First.Update",
+                                                "Second.Update", "Third.Update", "First.LateUpdate",
+                                                "Second.LateUpdate", "Third.LateUpdate"}));
+}
+
 TEST_F(LifecycleTest, DeactivatingAParentDisablesChildrenAndTheirComponentsSkipUpdate) {
     GameObject* parent = world.Create("Parent");
     world.Create("Kid", parent->transform())->AddComponent<LifecycleRecorder>();

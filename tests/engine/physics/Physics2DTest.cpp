@@ -118,6 +118,39 @@ TEST_F(Physics2DTest, CollidersOfOneBodyNeverMeetEachOther) {
     EXPECT_TRUE(g_events.empty());
 }
 
+// The contact pass pairs only colliders whose bounds meet along x; this crowd (a board of spots of
+// mixed shapes, rotations and sizes, movers among them, some exactly edge to edge, some a hair apart)
+// must come out pair for pair as the exact test of every pair says.
+TEST_F(Physics2DTest, EveryOverlappingPairOfACrowdIsInContactAndNoOther) {
+    std::vector<Collider2D*> statics, movers;
+    for (int i = 0; i < 40; ++i) {
+        GameObject* go =
+            Spot("S" + std::to_string(i), {static_cast<float>(i % 8), static_cast<float>(i / 8)});
+        if (i % 3 == 0) go->transform()->localEulerAngles({0, 0, 15.0f * static_cast<float>(i)});
+        if (i % 5 == 0) go->AddComponent<CircleCollider2D>()->isTrigger = true;
+        for (Collider2D* c : go->GetComponents<Collider2D>()) statics.push_back(c);
+    }
+    const Vec2 moverAt[] = {{0.5f, 0.5f},     {1.75f, 0}, {3, 2}, {6.5f, 4.5f}, {-1.25f, 0},
+                            {-1.2500001f, 1}, {7.75f, 3}, {4, 4}, {2.5f, 1.5f}, {100, 100}};
+    for (Vec2 at : moverAt) movers.push_back(Car("M", at)->GetComponent<Collider2D>());
+    Step();
+
+    const Physics2D& physics = world.Get<Physics2D>();
+    int touching = 0;
+    for (size_t i = 0; i < movers.size(); ++i) {
+        std::vector<Collider2D*> others = statics;
+        others.insert(others.end(), movers.begin() + static_cast<long>(i) + 1, movers.end());
+        for (Collider2D* other : others) {
+            bool expected = movers[i]->worldShape().Overlaps(other->worldShape());
+            EXPECT_EQ(physics.IsTouching(movers[i], other), expected)
+                << "mover " << i << " and " << other->name() << (expected ? " overlap" : " are apart");
+            touching += expected;
+        }
+    }
+    EXPECT_EQ(physics.contactCount(), static_cast<size_t>(touching));
+    EXPECT_GT(touching, 10);
+}
+
 TEST_F(Physics2DTest, DisablingAColliderMidContactExitsAtOnceAndReentersLater) {
     Spot("Spot", {0, 0});
     GameObject* car = Car("Car", {0, 0});
