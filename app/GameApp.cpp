@@ -64,8 +64,6 @@ void GameApp::SetUpServices() {
     if (cl_.headless) {
         Clock::UseVirtualClock(Clock::UtcNow());
         Clock::Advance(cl_.clockOffset);
-        // A headless run makes no sound; this also keeps the sound system from probing devices.
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
 
     Log::Info("Asset folders: " + GeneratedDir() + " and " + AssetsDir());
@@ -77,7 +75,12 @@ void GameApp::SetUpServices() {
     for (const std::string& cohort : cl_.cohorts) PublisherCohorts::ApplyOption(cohort);
     NotificationManager::SetCohortTest(&PublisherCohorts::IsInCohort);
     DesktopAds::SetMode(cl_.adsMode);  // an unknown mode warns and keeps the editor answers
-    Audio::Initialise();
+    // A headless run makes no sound, so it opens no device: no mixing thread to start and to
+    // wait for at exit, and no sound is ever decoded. The sounds are still known by name.
+    if (cl_.headless)
+        Log::Info("Audio: headless, running silent");
+    else
+        Audio::Initialise();
     Audio::LoadSounds(GeneratedDir() + "/sound");
 }
 

@@ -5,11 +5,13 @@
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Resources.h"
+#include "engine/render/sdl/AtlasPixelFile.h"
 
 namespace engine {
 namespace {
@@ -45,6 +47,16 @@ SDL_Surface* AtlasSurfaces::Get(int atlas) {
     if (static_cast<int>(surfaces.size()) <= atlas) surfaces.resize(atlas + 1);
     if (!surfaces[atlas]) surfaces[atlas].reset(Load(Resources::AtlasFile(atlas)));
     return surfaces[atlas].get();
+}
+
+SDL_Surface* AtlasSurfaces::LoadHalf(int atlas) {
+    if (atlas < 0 || atlas >= Resources::atlasCount()) return nullptr;
+    Resources::AtlasSize size = Resources::AtlasSizeOf(atlas);
+    std::string baked = AtlasPixelFile::HalfSizeFor(Resources::AtlasFile(atlas));
+    if (SDL_Surface* half =
+            AtlasPixelFile::Read(baked, std::max(1, size.width / 2), std::max(1, size.height / 2)))
+        return half;
+    return AtlasPixelFile::Halve(Get(atlas));
 }
 
 void AtlasSurfaces::Adopt(int atlas, SDL_Surface* surface) {

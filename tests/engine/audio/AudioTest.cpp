@@ -174,3 +174,20 @@ TEST_F(AudioFolder, ABrokenWavIsSkippedWithAWarning) {
     EXPECT_EQ(Audio::LoadSounds(folder() + "/absent"), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "absent"));
 }
+
+// Sounds are decoded on their first play, so a body the mixer cannot read only shows then:
+// one warning, the sound forgotten, and the others still play.
+TEST_F(AudioFolder, ABrokenBodyIsWarnedAtItsFirstPlayOnly) {
+    std::ofstream(folder_ / "sfx_truncated.wav") << "RIFF\x04\0\0\0WAVEjunk";
+    Audio::Initialise();
+    ASSERT_EQ(Audio::LoadSounds(folder()), 4);
+    if (Audio::IsSilent()) GTEST_SKIP() << "no device: nothing is ever decoded";
+    LogCapture log;
+    Audio::Play("sfx_truncated");
+    Audio::Play("sfx_truncated");
+    Audio::Play("sfx_merge");
+    EXPECT_EQ(log.Lines().size(), 2u);  // the failed decode, then "no sound named" once
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "cannot load"));
+    EXPECT_FALSE(Audio::HasSound("sfx_truncated"));
+    EXPECT_EQ(Audio::LastPlayed(), "sfx_merge");
+}
