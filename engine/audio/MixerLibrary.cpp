@@ -1,37 +1,23 @@
 #include "engine/audio/MixerLibrary.h"
 
-#include <SDL.h>
+#include "engine/platform/SharedLibrary.h"
 
 namespace engine {
 namespace {
 
-// The desktop's versioned library first, then the plain name a phone's package carries.
-constexpr const char* kLibraryNames[] = {"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"};
-
-template <class Fn>
-bool Resolve(void* library, const char* name, Fn& out, std::string& why) {
-    out = reinterpret_cast<Fn>(SDL_LoadFunction(library, name));
-    if (!out) why = std::string("SDL_mixer has no ") + name;
-    return out != nullptr;
-}
+// Each call is named as in SDL_mixer, less its "Mix_" prefix.
+#define MD_MIX_CALL(call) SharedLibrary::Resolve(lib, "Mix_" #call, api.call, why)
 
 bool ResolveAll(void* lib, MixerApi& api, std::string& why) {
-    return Resolve(lib, "Mix_OpenAudio", api.OpenAudio, why) &&
-           Resolve(lib, "Mix_CloseAudio", api.CloseAudio, why) &&
-           Resolve(lib, "Mix_QuerySpec", api.QuerySpec, why) &&
-           Resolve(lib, "Mix_AllocateChannels", api.AllocateChannels, why) &&
-           Resolve(lib, "Mix_LoadWAV_RW", api.LoadWAV_RW, why) &&
-           Resolve(lib, "Mix_FreeChunk", api.FreeChunk, why) &&
-           Resolve(lib, "Mix_LoadMUS", api.LoadMUS, why) &&
-           Resolve(lib, "Mix_FreeMusic", api.FreeMusic, why) &&
-           Resolve(lib, "Mix_PlayChannelTimed", api.PlayChannelTimed, why) &&
-           Resolve(lib, "Mix_PlayMusic", api.PlayMusic, why) && Resolve(lib, "Mix_Volume", api.Volume, why) &&
-           Resolve(lib, "Mix_VolumeMusic", api.VolumeMusic, why) &&
-           Resolve(lib, "Mix_MasterVolume", api.MasterVolume, why) &&
-           Resolve(lib, "Mix_Pause", api.Pause, why) && Resolve(lib, "Mix_Resume", api.Resume, why) &&
-           Resolve(lib, "Mix_PauseMusic", api.PauseMusic, why) &&
-           Resolve(lib, "Mix_ResumeMusic", api.ResumeMusic, why);
+    return MD_MIX_CALL(OpenAudio) && MD_MIX_CALL(CloseAudio) && MD_MIX_CALL(QuerySpec) &&
+           MD_MIX_CALL(AllocateChannels) && MD_MIX_CALL(LoadWAV_RW) && MD_MIX_CALL(FreeChunk) &&
+           MD_MIX_CALL(LoadMUS) && MD_MIX_CALL(FreeMusic) && MD_MIX_CALL(PlayChannelTimed) &&
+           MD_MIX_CALL(PlayMusic) && MD_MIX_CALL(Volume) && MD_MIX_CALL(VolumeMusic) &&
+           MD_MIX_CALL(MasterVolume) && MD_MIX_CALL(Pause) && MD_MIX_CALL(Resume) &&
+           MD_MIX_CALL(PauseMusic) && MD_MIX_CALL(ResumeMusic);
 }
+
+#undef MD_MIX_CALL
 
 }  // namespace
 
@@ -39,19 +25,11 @@ bool ResolveAll(void* lib, MixerApi& api, std::string& why) {
 // winding down gains nothing.
 const MixerApi* MixerLibrary::Load(std::string& why) {
     static MixerApi api{};
-    static bool loaded = false;
     static std::string failure;
-    if (!loaded && failure.empty()) {
-        void* library = nullptr;
-        for (const char* name : kLibraryNames)
-            if ((library = SDL_LoadObject(name))) break;
-        if (!library)
-            failure = std::string("cannot load SDL_mixer: ") + SDL_GetError();
-        else if (!ResolveAll(library, api, failure))
-            SDL_UnloadObject(library);
-        else
-            loaded = true;
-    }
+    static const bool loaded = [] {
+        void* library = SharedLibrary::OpenFirst({"libSDL2_mixer-2.0.so.0", "libSDL2_mixer.so"}, failure);
+        return library && ResolveAll(library, api, failure);
+    }();
     why = failure;
     return loaded ? &api : nullptr;
 }

@@ -1,6 +1,5 @@
 #include "engine/render/sdl/AtlasSurfaces.h"
 
-#include <SDL_image.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -12,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Resources.h"
 #include "engine/render/sdl/AtlasPixelFile.h"
+#include "engine/render/sdl/ImageLibrary.h"
 
 namespace engine {
 namespace {
@@ -30,9 +30,11 @@ std::vector<SurfacePtr>& Surfaces() {
 
 // Atlases are kept in one pixel format so every renderer uploads them the same way.
 SDL_Surface* AtlasSurfaces::Load(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    std::string why;
+    const ImageApi* image = ImageLibrary::Load(why);
+    SDL_Surface* loaded = image ? image->Load(file.c_str()) : nullptr;
     if (!loaded) {
-        Log::Error("Resources: cannot load atlas image '" + file + "': " + IMG_GetError());
+        Log::Error("Resources: cannot load atlas image '" + file + "': " + (image ? SDL_GetError() : why));
         return nullptr;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);

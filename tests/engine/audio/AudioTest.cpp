@@ -178,10 +178,11 @@ TEST_F(AudioFolder, ABrokenWavIsSkippedWithAWarning) {
 // Sounds are decoded on their first play, so a body the mixer cannot read only shows then:
 // one warning, the sound forgotten, and the others still play.
 TEST_F(AudioFolder, ABrokenBodyIsWarnedAtItsFirstPlayOnly) {
-    std::ofstream(folder_ / "sfx_truncated.wav") << "RIFF\x04\0\0\0WAVEjunk";
-    Audio::Initialise();
+    std::ofstream(folder_ / "sfx_truncated.wav", std::ios::binary)
+        << std::string("RIFF\x04\0\0\0WAVEjunk", 16);
+    ScopedEnv env("SDL_AUDIODRIVER", "dummy");  // a device that opens everywhere
+    ASSERT_TRUE(Audio::Initialise());
     ASSERT_EQ(Audio::LoadSounds(folder()), 4);
-    if (Audio::IsSilent()) GTEST_SKIP() << "no device: nothing is ever decoded";
     LogCapture log;
     Audio::Play("sfx_truncated");
     Audio::Play("sfx_truncated");
