@@ -77,10 +77,7 @@ void GameApp::SetUpServices() {
     DesktopAds::SetMode(cl_.adsMode);  // an unknown mode warns and keeps the editor answers
     // A headless run makes no sound, so it opens no device: no mixing thread to start and to
     // wait for at exit, and no sound is ever decoded. The sounds are still known by name.
-    if (cl_.headless)
-        Log::Info("Audio: headless, running silent");
-    else
-        Audio::Initialise();
+    if (cl_.headless) Log::Info("Audio: headless, running silent");
     Audio::LoadSounds(GeneratedDir() + "/sound");
 }
 
@@ -181,7 +178,10 @@ int GameApp::RunWindow(engine::World& world) {
     engine::Resources::ReleaseAtlasPixels();
     engine::UrlOpener::Install(
         std::make_unique<engine::SystemUrlOpener>());  // a desktop to open addresses on
-    engine::Audio::PlayMusic("music_loop");
+    // The first frame is on screen before the sound device opens and the mixer loads: the
+    // game shows sooner and is heard one frame later.
+    backend.RunFrame();
+    StartSound();
     if (!cl_.driver) {
         engine::Runner(backend).Run();
         return 0;
@@ -200,6 +200,11 @@ int GameApp::RunWindow(engine::World& world) {
     }
     if (backend.running()) backend.Quit();
     return 0;
+}
+
+void GameApp::StartSound() {
+    engine::Audio::Initialise();
+    engine::Audio::PlayMusic("music_loop");
 }
 
 void GameApp::ShutDown() {
