@@ -64,8 +64,6 @@ void GameApp::SetUpServices() {
     if (cl_.headless) {
         Clock::UseVirtualClock(Clock::UtcNow());
         Clock::Advance(cl_.clockOffset);
-        // A headless run makes no sound; this also keeps the sound system from probing devices.
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
 
     Log::Info("Asset folders: " + GeneratedDir() + " and " + AssetsDir());
@@ -77,7 +75,9 @@ void GameApp::SetUpServices() {
     for (const std::string& cohort : cl_.cohorts) PublisherCohorts::ApplyOption(cohort);
     NotificationManager::SetCohortTest(&PublisherCohorts::IsInCohort);
     DesktopAds::SetMode(cl_.adsMode);  // an unknown mode warns and keeps the editor answers
-    Audio::Initialise();
+    // A headless run makes no sound, so it opens no device: no mixing thread to start and to
+    // wait for at exit, and no sound is ever decoded. The sounds are still known by name.
+    if (cl_.headless) Log::Info("Audio: headless, running silent");
     Audio::LoadSounds(GeneratedDir() + "/sound");
 }
 
@@ -179,7 +179,10 @@ int GameApp::RunWindow(engine::World& world) {
     engine::Resources::ReleaseAtlasPixels();
     engine::UrlOpener::Install(
         std::make_unique<engine::SystemUrlOpener>());  // a desktop to open addresses on
-    engine::Audio::PlayMusic("music_loop");
+    // The first frame is on screen before the sound device opens and the mixer loads: the
+    // game shows sooner and is heard one frame later.
+    backend.RunFrame();
+    StartSound();
     if (!cl_.driver) {
         engine::Runner(backend).Run();
         return 0;
@@ -198,6 +201,11 @@ int GameApp::RunWindow(engine::World& world) {
     }
     if (backend.running()) backend.Quit();
     return 0;
+}
+
+void GameApp::StartSound() {
+    engine::Audio::Initialise();
+    engine::Audio::PlayMusic("music_loop");
 }
 
 void GameApp::ShutDown() {

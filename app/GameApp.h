@@ -26,6 +26,8 @@ class GameApp {
     void ConfigureDriver(Driver& driver);
     int RunHeadless(engine::World& world);
     int RunWindow(engine::World& world);
+    // Opens the sound device and starts the music; a window does it after its first frame.
+    static void StartSound();
     void ShutDown();
 
     CommandLine cl_;

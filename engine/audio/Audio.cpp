@@ -6,10 +6,12 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
 #include "engine/audio/AudioSubsystem.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/audio/SampleResampler.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -24,11 +26,12 @@ constexpr size_t kMaxVariants = 256;
 
 struct Sound {
     std::string path;
-    Mix_Chunk* chunk = nullptr;  // null while silent
+    Mix_Chunk* chunk = nullptr;  // decoded on first play; null while silent or not yet played
 };
 
 // The device and what is loaded into it belong to the process: there is one sound card.
 struct AudioDevice {
+    const MixerApi* mix = nullptr;  // set while the device is open
     bool initialised = false;
     bool deviceOpen = false;
     bool sdlAudioStarted = false;
@@ -57,18 +60,23 @@ AudioDevice& Device() {
     return device;
 }
 
+// Only called while the device is open, which is when the mixer is loaded.
+const MixerApi& Mix() {
+    return *Device().mix;
+}
+
 AudioState& State() {
     static AudioState fallback;
     return WorldOwnedState<AudioState>::Of(fallback);
 }
 
 void FreeVariants() {
-    for (auto& [key, chunk] : Device().variants) Mix_FreeChunk(chunk);
+    for (auto& [key, chunk] : Device().variants) Mix().FreeChunk(chunk);
     Device().variants.clear();
 }
 
 void FreeMusic() {
-    if (Device().music) Mix_FreeMusic(Device().music);
+    if (Device().music) Mix().FreeMusic(Device().music);
     Device().music = nullptr;
 }
 
@@ -114,6 +122,24 @@ Mix_Chunk* ChunkFor(const std::string& name, Mix_Chunk* original, float pitch, f
     return chunk;
 }
 
+// "RIFF", a size and "WAVE": enough to tell a sound from a stray file without decoding it.
+bool LooksLikeWav(const std::string& path) {
+    char header[12] = {};
+    std::ifstream in(path, std::ios::binary);
+    if (!in.read(header, sizeof header)) return false;
+    return std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0;
+}
+
+// Decodes a registered sound for the open device. A body the mixer cannot read is warned
+// about once and the sound is forgotten, so it is neither retried nor counted as known.
+bool Decode(std::map<std::string, Sound>::iterator sound) {
+    sound->second.chunk = Mix().LoadWAV_RW(SDL_RWFromFile(sound->second.path.c_str(), "rb"), 1);
+    if (sound->second.chunk) return true;
+    Log::Warning("Audio: cannot load '" + sound->second.path + "': " + SDL_GetError());
+    Device().sounds.erase(sound);
+    return false;
+}
+
 bool OpenDevice(std::string& why) {
     AudioDevice& device = Device();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -121,21 +147,23 @@ bool OpenDevice(std::string& why) {
         return false;
     }
     device.sdlAudioStarted = true;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        why = Mix_GetError();
+    device.mix = MixerLibrary::Load(why);
+    if (!device.mix) return false;
+    if (Mix().OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        why = SDL_GetError();
         return false;
     }
     Uint16 format = 0;
-    Mix_QuerySpec(&device.frequency, &format, &device.channels);
+    Mix().QuerySpec(&device.frequency, &format, &device.channels);
     device.sixteenBit = format == AUDIO_S16SYS;
-    Mix_AllocateChannels(kMixChannels);
+    Mix().AllocateChannels(kMixChannels);
     return true;
 }
 
 void ApplyVolumes() {
     if (!Device().deviceOpen) return;
-    Mix_MasterVolume(State().muted ? 0 : MIX_MAX_VOLUME);
-    Mix_VolumeMusic(State().muted ? 0 : MIX_MAX_VOLUME);
+    Mix().MasterVolume(State().muted ? 0 : MIX_MAX_VOLUME);
+    Mix().VolumeMusic(State().muted ? 0 : MIX_MAX_VOLUME);
 }
 
 }  // namespace
@@ -165,8 +193,8 @@ void Audio::Shutdown() {
     FreeVariants();
     FreeMusic();
     for (auto& [name, sound] : device.sounds)
-        if (sound.chunk) Mix_FreeChunk(sound.chunk);
-    if (device.deviceOpen) Mix_CloseAudio();
+        if (sound.chunk) Mix().FreeChunk(sound.chunk);
+    if (device.deviceOpen) Mix().CloseAudio();
     if (device.sdlAudioStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     device = AudioDevice{};
     state = AudioState{};
@@ -190,16 +218,15 @@ int Audio::LoadSounds(const std::string& folder) {
         if (entry.path().extension() != ".wav") continue;
         const std::string name = entry.path().stem().string();
         Sound sound{entry.path().string(), nullptr};
-        if (device.deviceOpen) {
-            sound.chunk = Mix_LoadWAV(sound.path.c_str());
-            if (!sound.chunk) {
-                Log::Warning("Audio: cannot load '" + sound.path + "': " + Mix_GetError());
-                continue;
-            }
+        // Only the header is read now: decoding every sound before the first frame cost the
+        // start-up more than anything else but the pictures, for sounds a session may never play.
+        if (!LooksLikeWav(sound.path)) {
+            Log::Warning("Audio: cannot load '" + sound.path + "': not a RIFF/WAVE file");
+            continue;
         }
         if (auto old = device.sounds.find(name); old != device.sounds.end() && old->second.chunk) {
             FreeVariants();  // they were made from the chunk about to go
-            Mix_FreeChunk(old->second.chunk);
+            Mix().FreeChunk(old->second.chunk);
         }
         device.sounds[name] = sound;
         state.warnedUnknown.erase(name);
@@ -234,13 +261,14 @@ void Audio::PlayNow(const std::string& name, float pitch, float volume, float st
     if (state.muted || state.closed) return;
     ++state.playCount;
     state.lastPlayed = name;
-    if (!it->second.chunk) return;  // silent
+    if (!device.deviceOpen) return;  // silent
+    if (!it->second.chunk && !Decode(it)) return;
     Mix_Chunk* chunk = ChunkFor(name, it->second.chunk, pitch, startTimeSeconds);
     if (!chunk) return;
-    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    const int channel = Mix().PlayChannelTimed(-1, chunk, 0, -1);
     if (channel < 0) return;  // every channel busy: this one is not heard
     const float clamped = std::clamp(volume, 0.0f, 1.0f);
-    Mix_Volume(channel, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
+    Mix().Volume(channel, static_cast<int>(std::lround(clamped * MIX_MAX_VOLUME)));
 }
 
 void Audio::MuteAll() {
@@ -262,8 +290,8 @@ void Audio::CloseAudio() {
     AudioDevice& device = Device();
     state.closed = true;
     if (!device.deviceOpen) return;
-    Mix_Pause(-1);
-    Mix_PauseMusic();
+    Mix().Pause(-1);
+    Mix().PauseMusic();
 }
 
 void Audio::ReopenAudio() {
@@ -271,8 +299,8 @@ void Audio::ReopenAudio() {
     AudioDevice& device = Device();
     state.closed = false;
     if (!device.deviceOpen) return;
-    Mix_Resume(-1);
-    if (!state.musicPaused) Mix_ResumeMusic();
+    Mix().Resume(-1);
+    if (!state.musicPaused) Mix().ResumeMusic();
 }
 
 bool Audio::IsAudioClosed() {
@@ -291,23 +319,23 @@ void Audio::PlayMusic(const std::string& name, bool loop) {
     state.musicPaused = false;
     if (!device.deviceOpen) return;
     FreeMusic();
-    device.music = Mix_LoadMUS(it->second.path.c_str());
+    device.music = Mix().LoadMUS(it->second.path.c_str());
     if (!device.music) {
-        Log::Warning("Audio: cannot stream '" + it->second.path + "': " + Mix_GetError());
+        Log::Warning("Audio: cannot stream '" + it->second.path + "': " + SDL_GetError());
         return;
     }
-    Mix_PlayMusic(device.music, loop ? -1 : 1);
-    if (state.closed) Mix_PauseMusic();
+    Mix().PlayMusic(device.music, loop ? -1 : 1);
+    if (state.closed) Mix().PauseMusic();
 }
 
 void Audio::PauseMusic() {
     State().musicPaused = true;
-    if (Device().deviceOpen) Mix_PauseMusic();
+    if (Device().deviceOpen) Mix().PauseMusic();
 }
 
 void Audio::ResumeMusic() {
     State().musicPaused = false;
-    if (Device().deviceOpen && !State().closed) Mix_ResumeMusic();
+    if (Device().deviceOpen && !State().closed) Mix().ResumeMusic();
 }
 
 bool Audio::IsMusicPaused() {

@@ -24,8 +24,10 @@ class Audio {
     static void Shutdown();
     static bool IsSilent();
 
-    // Registers every "<name>.wav" of the folder under <name>; returns how many
-    // loaded. A missing folder or a broken file is a warning.
+    // Registers every "<name>.wav" of the folder under <name>; returns how many. A sound is
+    // decoded when it is first played on an open device, never before and never while
+    // silent. A missing folder, a file that is no WAV, or (at its first play) a body the
+    // mixer cannot read is a warning.
     static int LoadSounds(const std::string& folder);
     static bool HasSound(const std::string& name);
 

@@ -128,7 +128,12 @@ SDL_Surface* RenderSystem::RenderOffscreen() {
 }
 
 bool RenderSystem::Screenshot(const std::string& pngPath) {
-    return DrawOffscreen() && offscreen_->SavePng(pngPath);
+    const bool saved = DrawOffscreen() && offscreen_->SavePng(pngPath);
+    // A screenshot is rare and its atlas textures are a dozen megabytes: they go with it, and
+    // the next one reads the stored half-size pictures again, which costs a few milliseconds.
+    offscreen_.reset();
+    Resources::ReleaseAtlasPixels();
+    return saved;
 }
 
 }  // namespace engine

@@ -43,7 +43,8 @@ class RenderSystem : public Subsystem {
     int AddOverlay(int order, Overlay fn);
     void RemoveOverlay(int id);
 
-    // Renders the current state into a 540x960 picture and writes it as PNG.
+    // Renders the current state into a 540x960 picture and writes it as PNG; what it loaded
+    // for that is freed again.
     bool Screenshot(const std::string& pngPath);
     // Renders the current state offscreen; the surface stays owned by the system.
     SDL_Surface* RenderOffscreen();

@@ -20,6 +20,7 @@ struct ResourceState {
     std::vector<std::string> roots;
     bool rootsSet = false;
     std::vector<std::filesystem::path> atlasFiles;
+    std::vector<Resources::AtlasSize> atlasSizes;
     std::map<std::string, Sprite, std::less<>> sprites;
     std::set<std::string, std::less<>> warnedMissing;
     int generation = 0;
@@ -93,6 +94,7 @@ bool ParseIndex(const std::filesystem::path& dir, const nlohmann::json& index, R
             st.sprites.insert_or_assign(std::move(name), std::move(s));
         }
         st.atlasFiles.push_back(file);
+        st.atlasSizes.push_back({width, height});
     }
     return true;
 }
@@ -184,6 +186,11 @@ int Resources::atlasCount() {
     return static_cast<int>(State().atlasFiles.size());
 }
 
+Resources::AtlasSize Resources::AtlasSizeOf(int atlas) {
+    const auto& sizes = State().atlasSizes;
+    return atlas >= 0 && atlas < static_cast<int>(sizes.size()) ? sizes[atlas] : AtlasSize{};
+}
+
 std::string Resources::AtlasFile(int atlas) {
     const auto& files = State().atlasFiles;
     return atlas >= 0 && atlas < static_cast<int>(files.size()) ? files[atlas].string() : std::string();
@@ -197,6 +204,7 @@ void Resources::Clear() {
     ResourceState& st = State();
     AtlasSurfaces::Clear();
     st.atlasFiles.clear();
+    st.atlasSizes.clear();
     st.sprites.clear();
     st.warnedMissing.clear();
     ++st.generation;

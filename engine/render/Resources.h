@@ -32,7 +32,14 @@ class Resources {
     // Every sprite whose name starts with `path` + "/", sorted by name.
     static std::vector<const Sprite*> LoadAll(std::string_view path);
 
+    struct AtlasSize {
+        int width = 0;
+        int height = 0;
+    };
+
     static int atlasCount();
+    // The atlas image's size in pixels, as the index gives it; zero for no such atlas.
+    static AtlasSize AtlasSizeOf(int atlas);
     // The image file of an atlas, empty when there is no such atlas.
     static std::string AtlasFile(int atlas);
     // Frees the atlas pixels once every renderer that draws has its textures

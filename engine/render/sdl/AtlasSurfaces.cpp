@@ -1,15 +1,17 @@
 #include "engine/render/sdl/AtlasSurfaces.h"
 
-#include <SDL_image.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/render/Resources.h"
+#include "engine/render/sdl/AtlasPixelFile.h"
+#include "engine/render/sdl/ImageLibrary.h"
 
 namespace engine {
 namespace {
@@ -28,9 +30,11 @@ std::vector<SurfacePtr>& Surfaces() {
 
 // Atlases are kept in one pixel format so every renderer uploads them the same way.
 SDL_Surface* AtlasSurfaces::Load(const std::string& file) {
-    SDL_Surface* loaded = IMG_Load(file.c_str());
+    std::string why;
+    const ImageApi* image = ImageLibrary::Load(why);
+    SDL_Surface* loaded = image ? image->Load(file.c_str()) : nullptr;
     if (!loaded) {
-        Log::Error("Resources: cannot load atlas image '" + file + "': " + IMG_GetError());
+        Log::Error("Resources: cannot load atlas image '" + file + "': " + (image ? SDL_GetError() : why));
         return nullptr;
     }
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -45,6 +49,16 @@ SDL_Surface* AtlasSurfaces::Get(int atlas) {
     if (static_cast<int>(surfaces.size()) <= atlas) surfaces.resize(atlas + 1);
     if (!surfaces[atlas]) surfaces[atlas].reset(Load(Resources::AtlasFile(atlas)));
     return surfaces[atlas].get();
+}
+
+SDL_Surface* AtlasSurfaces::LoadHalf(int atlas) {
+    if (atlas < 0 || atlas >= Resources::atlasCount()) return nullptr;
+    Resources::AtlasSize size = Resources::AtlasSizeOf(atlas);
+    std::string baked = AtlasPixelFile::HalfSizeFor(Resources::AtlasFile(atlas));
+    if (SDL_Surface* half =
+            AtlasPixelFile::Read(baked, std::max(1, size.width / 2), std::max(1, size.height / 2)))
+        return half;
+    return AtlasPixelFile::Halve(Get(atlas));
 }
 
 void AtlasSurfaces::Adopt(int atlas, SDL_Surface* surface) {

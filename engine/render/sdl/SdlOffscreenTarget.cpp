@@ -1,9 +1,8 @@
 #include "engine/render/sdl/SdlOffscreenTarget.h"
 
-#include <SDL_image.h>
-
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/render/sdl/ImageLibrary.h"
 
 namespace engine {
 
@@ -38,8 +37,10 @@ SDL_Surface* SdlOffscreenTarget::Finish() {
 }
 
 bool SdlOffscreenTarget::SavePng(const std::string& pngPath) {
-    if (IMG_SavePNG(Finish(), pngPath.c_str()) != 0) {
-        Log::Error("Render: cannot write screenshot '" + pngPath + "': " + IMG_GetError());
+    std::string why;
+    const ImageApi* image = ImageLibrary::Load(why);
+    if (!image || image->SavePNG(Finish(), pngPath.c_str()) != 0) {
+        Log::Error("Render: cannot write screenshot '" + pngPath + "': " + (image ? SDL_GetError() : why));
         return false;
     }
     return true;

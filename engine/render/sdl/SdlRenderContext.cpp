@@ -60,18 +60,14 @@ float SdlRenderContext::AtlasScale(int atlas) const {
                                                                          : UploadScale();
 }
 
-SDL_Texture* SdlRenderContext::Upload(SDL_Surface* surface, float scale) {
-    if (!surface) return nullptr;
-    if (scale == 1.0f) return SDL_CreateTextureFromSurface(renderer_, surface);
-    // Halving with a linear filter averages each 2x2 block: a clean smaller picture, a quarter of the memory.
-    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(
-        0, std::max(1, surface->w / 2), std::max(1, surface->h / 2), 32, surface->format->format);
-    if (!half) return nullptr;
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-    SDL_Texture* t = nullptr;
-    if (SDL_SoftStretchLinear(surface, nullptr, half, nullptr) == 0)
-        t = SDL_CreateTextureFromSurface(renderer_, half);
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+SDL_Texture* SdlRenderContext::UploadAtlas(int atlas, float scale) {
+    if (scale == 1.0f) {
+        SDL_Surface* full = AtlasSurfaces::Get(atlas);
+        return full ? SDL_CreateTextureFromSurface(renderer_, full) : nullptr;
+    }
+    // The half-size picture is the renderer's own copy once uploaded, so it goes straight away.
+    SDL_Surface* half = AtlasSurfaces::LoadHalf(atlas);
+    SDL_Texture* t = half ? SDL_CreateTextureFromSurface(renderer_, half) : nullptr;
     SDL_FreeSurface(half);
     return t;
 }
@@ -88,7 +84,7 @@ SDL_Texture* SdlRenderContext::AtlasTexture(int atlas) {
     }
     if (!textures_[atlas]) {
         float scale = UploadScale();
-        SDL_Texture* t = Upload(AtlasSurfaces::Get(atlas), scale);
+        SDL_Texture* t = UploadAtlas(atlas, scale);
         textureScales_[atlas] = scale;
         if (!t) {
             Log::Error(std::string("Render: cannot upload atlas texture: ") + SDL_GetError());

@@ -59,7 +59,7 @@ class SdlRenderContext : public RenderContext {
     std::vector<SDL_Texture*> textures_;
     std::vector<float> textureScales_;
     float UploadScale() const { return pixelScale_ <= 1.0f + 1e-3f ? 0.5f : 1.0f; }
-    SDL_Texture* Upload(SDL_Surface* surface, float scale);
+    SDL_Texture* UploadAtlas(int atlas, float scale);
     int generation_ = -1;
     std::vector<SDL_Texture*> made_;  // TextureId - 1 -> texture; null slots are free
     std::vector<SDL_Vertex> scratch_;

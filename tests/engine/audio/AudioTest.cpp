@@ -174,3 +174,21 @@ TEST_F(AudioFolder, ABrokenWavIsSkippedWithAWarning) {
     EXPECT_EQ(Audio::LoadSounds(folder() + "/absent"), 0);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "absent"));
 }
+
+// Sounds are decoded on their first play, so a body the mixer cannot read only shows then:
+// one warning, the sound forgotten, and the others still play.
+TEST_F(AudioFolder, ABrokenBodyIsWarnedAtItsFirstPlayOnly) {
+    std::ofstream(folder_ / "sfx_truncated.wav", std::ios::binary)
+        << std::string("RIFF\x04\0\0\0WAVEjunk", 16);
+    ScopedEnv env("SDL_AUDIODRIVER", "dummy");  // a device that opens everywhere
+    ASSERT_TRUE(Audio::Initialise());
+    ASSERT_EQ(Audio::LoadSounds(folder()), 4);
+    LogCapture log;
+    Audio::Play("sfx_truncated");
+    Audio::Play("sfx_truncated");
+    Audio::Play("sfx_merge");
+    EXPECT_EQ(log.Lines().size(), 2u);  // the failed decode, then "no sound named" once
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "cannot load"));
+    EXPECT_FALSE(Audio::HasSound("sfx_truncated"));
+    EXPECT_EQ(Audio::LastPlayed(), "sfx_merge");
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The start-up, memory and screenshot figures of the game next to its bare references,
+// each printed with its ratio.
+class StartupTimings {
+  public:
+    StartupTimings(std::string game, std::string dataDir, int runs);
+
+    void Headless(const std::string& bare);
+    void Window(const std::string& bare);
+    // A headless process's first and second screenshot: time and resident memory kept.
+    void Screenshots();
+
+  private:
+    // What one run of a program showed.
+    struct Probe {
+        double firstFrameMs = 0;  // spawn to the answer after its first presented frame
+        double residentMb = 0;    // after the settling frames (the bare programs: after theirs)
+        double wallMs = 0, cpuMs = 0, peakMb = 0;
+    };
+    Probe ProbeGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
+                    int settleFrames) const;
+    static Probe ProbeBare(const std::string& bare, const std::vector<std::string>& env);
+    void Compare(const std::string& what, const std::vector<std::string>& gameArgs, const std::string& bare,
+                 const std::vector<std::string>& env);
+
+    std::string game_;
+    std::string dataDir_;
+    int runs_;
+};
