@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -23,16 +22,15 @@ void DoubleSpinnerController::OnDestroy() {
     if (instance_.get() == this) instance_ = nullptr;
 }
 
+// The showcase scene presents this wheel without a game to pause, so the controller is optional.
 void DoubleSpinnerController::ShowSpinner() {
-    if (GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it"))
-        game->UIIsOpen(true);
+    if (GameController* game = GameController::Instance()) game->UIIsOpen(true);
     engine::TweenAnimation::PlayForwardById(animations.get(), kAnimationId, true);
 }
 
 void DoubleSpinnerController::HideSpinner() {
     if (isSpinning) return;
-    if (GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it"))
-        game->UIIsOpen(false);
+    if (GameController* game = GameController::Instance()) game->UIIsOpen(false);
     engine::TweenAnimation::PlayBackwardsById(animations.get(), kAnimationId, true);
 }
 

@@ -12,33 +12,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/ToneFile.h"
 
 using namespace engine;
 
 namespace {
-
-void WriteLe(std::ofstream& out, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// A short mono 16-bit sine tone, enough for the mixer to load.
-void WriteTone(const std::filesystem::path& path, int frames = 2205) {
-    std::ofstream out(path, std::ios::binary);
-    const uint32_t dataBytes = uint32_t(frames) * 2;
-    out << "RIFF";
-    WriteLe(out, 36 + dataBytes, 4);
-    out << "WAVEfmt ";
-    WriteLe(out, 16, 4);
-    WriteLe(out, 1, 2);  // PCM
-    WriteLe(out, 1, 2);  // mono
-    WriteLe(out, 22050, 4);
-    WriteLe(out, 22050 * 2, 4);
-    WriteLe(out, 2, 2);
-    WriteLe(out, 16, 2);
-    out << "data";
-    WriteLe(out, dataBytes, 4);
-    for (int i = 0; i < frames; ++i) WriteLe(out, uint16_t(int16_t(8000 * std::sin(i * 0.1))), 2);
-}
 
 class AudioFolder : public ::testing::Test {
   protected:

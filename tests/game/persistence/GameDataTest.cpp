@@ -180,14 +180,12 @@ struct ReturnCase {
 
 const int64_t kNowFrom1601 = GameData::JsonDateTime::FromDateTime(FakeGameDataHost{}.now).value;
 constexpr int64_t kHour = 3600 * engine::DateTime::kTicksPerSecond;
-// Capped at 480 minutes and half the rate: 100 x 60 x 480 x 0.5 x 0.01.
-constexpr double kCappedIdle = 14400;
 
 class ReturnAfterTimeAway : public ::testing::TestWithParam<ReturnCase> {};
 
 // Whatever the save's time says, a return pays idle earnings and runs the timers down only for
-// time that ran: a save from the future (or a clock set back) pays and grants nothing, and a
-// stored time past either end of the calendar is read as that end.
+// time that ran: a save from the future (or a clock set back) pays and grants nothing, and so
+// does a stored time past either end of the calendar, which only a damaged file holds.
 TEST_P(ReturnAfterTimeAway, PaysAndRunsDownOnlyForTimeThatRan) {
     const ReturnCase& c = GetParam();
     FakeGameDataHost host;
@@ -215,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  100 * 60 * 0.5 * (2 - 1.0 / 480) * 0.01, 60, 3540},
                       ReturnCase{"AnHourAhead", kNowFrom1601 + kHour, 0, 120, 3600},
                       ReturnCase{"LastPossibleTick", std::numeric_limits<int64_t>::max(), 0, 120, 3600},
-                      ReturnCase{"BeforeYearOne", std::numeric_limits<int64_t>::min(), kCappedIdle, 0, 0}),
+                      ReturnCase{"BeforeYearOne", std::numeric_limits<int64_t>::min(), 0, 120, 3600}),
     CaseNames::ByField(&ReturnCase::name));
 
 // ---- Restoring the general state ---------------------------------------------------

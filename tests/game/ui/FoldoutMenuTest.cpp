@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/notifications/NotificationManager.h"
 #include "tests/support/FreshDataFolder.h"
+#include "tests/support/ToneFile.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ class FoldoutMenuTest : public testing::Test {
         engine::Localization::Reset();
         engine::Audio::UnmuteAll();
         NotificationManager::Reset();
-        // Without an audio device a sound only needs its file to be counted as played.
-        TempFolder::Write(dir / "sfx_button.wav", "");
+        WriteTone(dir / "sfx_button.wav");
         engine::Audio::LoadSounds(dir.path().string());
         world.scenes().Register("Start", 1, [](engine::World&) {});
         world.scenes().Register("Main", 2, [](engine::World&) {});
