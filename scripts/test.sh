@@ -19,8 +19,9 @@ ctest --preset ci -j "$jobs"
 
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-# End-to-end tests drive a real window; they ran above and are not repeated here.
-ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j "$jobs" -LE e2e
+# End-to-end tests drive a real window; they ran above and are not repeated here. Nor is the
+# soak: it measures resident memory, which the sanitizer's quarantine of freed blocks inflates.
+ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j "$jobs" -LE "e2e|soak"
 
 # Every loader's libFuzzer harness, a fixed number of inputs from its seeds with a fixed seed, so a
 # loader that starts to crash, throw or trip a sanitizer fails here. The long runs and the

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -118,13 +120,23 @@ void DoubleSpinner::RestoreSpins() {
 
 int DoubleSpinner::StoredSpinCount() const {
     const int stored = engine::Settings::GetInt(kSpinCountKey, SpinStartCount);
-    const int most = std::max(SpinMaxCount, SpinStartCount);
+    const int most = MostSpinsACatchUpLeaves();
     const int sound = std::clamp(stored, 0, most);
     if (sound != stored)
         engine::Log::Warning("Reward wheel: the stored spin count " + std::to_string(stored) +
                              " is outside 0.." + std::to_string(most) + ", repaired to " +
                              std::to_string(sound));
     return sound;
+}
+
+// A long absence catches up past SpinMaxCount, so a count above it is sound up to what an
+// absence across the whole calendar could leave; only more than that is a damaged file.
+int DoubleSpinner::MostSpinsACatchUpLeaves() const {
+    const int most = std::max(SpinMaxCount, SpinStartCount);
+    if (NewSpinAfterSeconds <= 0) return std::numeric_limits<int>::max();
+    constexpr double kCalendarSeconds = 10'000 * 365.2425 * 86'400;
+    const double caughtUp = most + std::ceil(kCalendarSeconds / NewSpinAfterSeconds);
+    return static_cast<int>(std::min<double>(caughtUp, std::numeric_limits<int>::max()));
 }
 
 void DoubleSpinner::StoreSpins() const {

@@ -114,6 +114,7 @@ class DoubleSpinner : public engine::Component {
     void RestoreSpins();
     // The stored count within 0 .. the most the wheel holds (a repair is logged).
     int StoredSpinCount() const;
+    int MostSpinsACatchUpLeaves() const;
     void StoreSpins() const;
     void MakeSegments();
     void RefreshRefill();

@@ -146,14 +146,16 @@ TEST_F(RewardWheelScene, SpinsAndTheRefillSurviveARestartAndAClockMovedNineHours
     EXPECT_NEAR(Wheel()->NewSpinTime().SecondsSince(engine::Clock::LocalNow()), 4 * kHour, 60);
 }
 
-// A stored count the wheel cannot hold (edited by hand) restarts within 0..5, logged; a stored
-// refill time off the calendar starts the countdown again.
+// A stored count no play can give (edited by hand) is repaired, logged, while more than five,
+// which a long absence leaves, stays; a stored refill time off the calendar starts the countdown
+// again.
 TEST_F(RewardWheelScene, AStoredSpinCountOutOfRangeIsRepairedOnTheNextStart) {
     struct Case {
         int32_t stored;
         int restored;
     };
-    for (Case c : {Case{-40, 0}, Case{2'000'000'000, 5}, Case{4, 4}}) {
+    const int most = 5 + 21'914'550;  // a catch-up over ten thousand years, one spin every 4 hours
+    for (Case c : {Case{-40, 0}, Case{2'000'000'000, most}, Case{4, 4}, Case{6, 6}}) {
         engine::LogCapture log;
         Start([&] {
             engine::Settings::SetInt(DoubleSpinner::kSpinCountKey, c.stored);
