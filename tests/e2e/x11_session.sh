@@ -39,7 +39,8 @@ e2e_start() {
     "$@" --driver --data-dir "$E2E_DIR/data" <"$E2E_DIR/in" >"$E2E_DIR/out" 2>"$E2E_DIR/err" &
     E2E_GAME_PID=$!
     exec 7>"$E2E_DIR/in"
-    for _ in $(seq 100); do
+    # Generous waits: a loaded machine can take seconds to map a window or answer a command.
+    for _ in $(seq 300); do
         E2E_WINDOW=$(xdotool search --name "Merge Derby" 2>/dev/null | head -n1 || true)
         [ -n "$E2E_WINDOW" ] && break
         sleep 0.1
@@ -55,7 +56,7 @@ e2e_command() {
     local before
     before=$(wc -l <"$E2E_DIR/out")
     echo "$1" >&7
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         if [ "$(wc -l <"$E2E_DIR/out")" -gt "$before" ]; then
             sed -n "$((before + 1))p" "$E2E_DIR/out"
             return 0
