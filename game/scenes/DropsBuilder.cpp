@@ -90,6 +90,9 @@ Prefab DropsBuilder::GoldTruckTemplate() {
                 GameObject* model = K::WorldSprite(root->transform(), "Model", "track/gold_truck", {},
                                                    kTruckScale, "Drag", 19);
                 auto* truck = root->AddComponent<GoldTruck>();
+                // A lap in 3 s was too quick to tap three times with a finger: in 6 s the truck
+                // still goes round the track more than once before it leaves.
+                truck->moveSpeedInSeconds = 6;
                 truck->danObject = model->GetComponent<SpriteRenderer>();
                 truck->childSprite = glow->GetComponent<SpriteRenderer>();
                 // Solid, like the pieces: it takes taps but never meets a piece dragged past it,

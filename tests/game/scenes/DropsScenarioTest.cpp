@@ -78,8 +78,9 @@ class Drops : public ::testing::Test, protected LevelSceneHarness {
     // As a player does: a tap when the truck passes where nothing covers it (the top bar does).
     void TapTruck(GoldTruck* truck) {
         const int before = truck->TapsLeft();
-        for (int frame = 0; frame < 90 && truck->TapsLeft() == before; ++frame) {
-            Tap("GoldTruck");
+        // Where the truck drives under the HUD it cannot be tapped: wait until it comes out.
+        for (int frame = 0; frame < 240 && truck->TapsLeft() == before; ++frame) {
+            if (auto at = Find("GoldTruck")) TapAt(*at);
             if (truck->TapsLeft() == before) backend.StepFrames(1);
         }
         ASSERT_EQ(truck->TapsLeft(), before - 1);
