@@ -119,9 +119,13 @@ bool RandomRewardController::DropDueReward() {
     return TruckMayCome() ? ChooseRandomReward() : SpawnCrateObject();
 }
 
+// Not while a popup or the shop covers the board: a truck there drives by untapped, while a
+// crate waits on its spot for the player to come back.
 bool RandomRewardController::TruckMayCome() const {
     RaceController* race = RaceController::Instance();
-    return goldTruck.valid() && !CurrentGoldTruck() && race && race->GetRacePointCount() > 0;
+    const GameController* game = GameController::Instance();
+    return goldTruck.valid() && !CurrentGoldTruck() && race && race->GetRacePointCount() > 0 &&
+           !(game && game->UIIsOpen());
 }
 
 bool RandomRewardController::ChooseRandomReward() {

@@ -78,7 +78,6 @@ class Drops : public ::testing::Test, protected LevelSceneHarness {
     // As a player does: a tap when the truck passes where nothing covers it (the top bar does).
     void TapTruck(GoldTruck* truck) {
         const int before = truck->TapsLeft();
-        // Where the truck drives under the HUD it cannot be tapped: wait until it comes out.
         for (int frame = 0; frame < 240 && truck->TapsLeft() == before; ++frame) {
             if (auto at = Find("GoldTruck")) TapAt(*at);
             if (truck->TapsLeft() == before) backend.StepFrames(1);
@@ -329,6 +328,25 @@ TEST_F(Drops, ADueDropIsSometimesAGoldTruckOnTheTrack) {
     }
     EXPECT_GT(trucks, 0);
     EXPECT_GT(crates, trucks);
+}
+
+// A truck under a popup would drive by untapped; a crate waits on its spot instead.
+TEST_F(Drops, WhileAPopupCoversTheBoardADueDropIsAlwaysACrate) {
+    LoadFirstLevel();
+    engine::Random::Seed(11);  // the seed that gives trucks above
+    Tap("BuyButton");
+    game->UIIsOpen(true);
+    for (int round = 0; round < 6; ++round) {
+        backend.StepSeconds(kCrateWait);
+        EXPECT_EQ(drops()->CurrentGoldTruck(), nullptr) << round;
+        ASSERT_EQ(Kind(1), "crate") << round;
+        game->UIIsOpen(false);
+        OpenWrapped(1);
+        backend.StepSeconds(3);
+        for (const char* spot : {"spot:1", "spot:2", "spot:3"}) Drag(spot, "sell");
+        backend.StepSeconds(1);
+        game->UIIsOpen(true);
+    }
 }
 
 TEST_F(Drops, SavedWrappedPiecesComeBackAsCratesThatOpenToTheirPiece) {
