@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the shape of the source tree: which layer may include which, and how long a file may be.
 
-  check_layers.py ROOT layers   engine never includes game or app; game never includes app; the
+  check_layers.py ROOT layers   engine never includes game or app; game never includes app; neither
+                                game nor app includes SDL; the
                                 game's economy is a plain model; game folders include only their
                                 own layer or lower ones, so no new cycle can form between them;
                                 within the gameplay layer only the folder edges listed in
@@ -48,6 +49,8 @@ ECONOMY_FORBIDDEN = ("engine/ui/", "engine/render/", "engine/core/GameObject", "
 MAX_LINES = 600
 SOURCE_DIRS = ["engine", "game", "app", "tests", "bench", "tools", "fuzz", "platform"]
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+# SDL stays behind the engine's platform and render seams, so an Android layer swaps it out alone.
+SDL_INCLUDE = re.compile(r'^\s*#\s*include\s+[<"](SDL[^>"]*)[>"]', re.M)
 
 
 def sources(root, tops, endings=(".h", ".cpp")):
@@ -101,10 +104,13 @@ def include_findings(file, include):
 
 def check_layers(root):
     findings = []
-    for file, path in sources(root, ["engine", "game"]):
+    for file, path in sources(root, ["engine", "game", "app"]):
         with open(path, encoding="utf-8") as text:
-            for include in INCLUDE.findall(text.read()):
-                findings += include_findings(file, include)
+            source = text.read()
+        for include in INCLUDE.findall(source):
+            findings += include_findings(file, include)
+        if file.split("/")[0] in ("game", "app"):
+            findings += [f"{file}: includes {include}; SDL is the engine's business" for include in SDL_INCLUDE.findall(source)]
     return findings
 
 

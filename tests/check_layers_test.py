@@ -26,6 +26,9 @@ CASES = [
     ("game/scenes/LevelDump.cpp", "game/board/Car.h", False),
     ("game/sdk/Ads.cpp", "game/scenes/GameScenes.h", True),
     ("game/newfolder/Thing.cpp", "game/economy/Value.h", True),
+    ("game/board/Car.cpp", "<SDL2/SDL.h>", True),
+    ("app/Main.cpp", "<SDL.h>", True),
+    ("engine/backend/SdlBackend.cpp", "<SDL2/SDL.h>", False),
 ]
 
 
@@ -36,7 +39,7 @@ class LayerCheckTest(unittest.TestCase):
                 path = os.path.join(root, file)
                 os.makedirs(os.path.dirname(path))
                 with open(path, "w") as out:
-                    out.write(f'#include "{include}"\n')
+                    out.write(f"#include {include}\n" if include.startswith("<") else f'#include "{include}"\n')
                 self.assertEqual(bool(check_layers.check_layers(root)), refused)
 
     def test_long_file_is_named(self):
