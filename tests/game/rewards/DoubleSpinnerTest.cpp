@@ -181,6 +181,11 @@ TEST_F(DoubleSpinnerTest, WithoutSpinsTheInnerSpinDoesNothing) {
     EXPECT_FALSE(w.wheel->AnyRingSpinning());
     EXPECT_FALSE(w.wheel->WaitingForSpinResult());
     EXPECT_EQ(w.wheel->SpinCount(), 0);
+    EXPECT_FALSE(w.spin->interactable()) << "a button that does nothing looked live";
+    engine::Clock::Advance(kHour);
+    w.Step();
+    EXPECT_EQ(w.wheel->SpinCount(), 1);
+    EXPECT_TRUE(w.spin->interactable()) << "the refilled spin left the button grey";
 }
 
 struct StopCase {
