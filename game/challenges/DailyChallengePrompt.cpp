@@ -104,8 +104,8 @@ void DailyChallengePrompt::InitializeDailyChallengePrompt() {
     }
 }
 
-// The refresh counts game time, so it runs faster while hypermode speeds the game up. It ends
-// at the first check after the panel has closed.
+// The refresh counts game time, so it pauses with the game (a time scale of 0). It ends at the
+// first check after the panel has closed.
 engine::Routine DailyChallengePrompt::RefreshWhileOpen() {
     while (promptOpen) {
         UpdatePrompt();
