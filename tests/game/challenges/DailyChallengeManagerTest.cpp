@@ -207,6 +207,26 @@ TEST_F(ChallengeTest, VariableGoalsAndUnlockConditionsReadTheValueComponent) {
     EXPECT_THROW(Manager::GetUnlockedChallenge(), ChallengeError) << "the condition 3 > 3 held";
 }
 
+// A goal read from a value component that no scene provides is logged with the value's name, and
+// the direct lookup throws the same text.
+TEST_F(ChallengeTest, AGoalOnAValueNoComponentProvidesLogsWhichValueIsMissing) {
+    const std::string expected =
+        "Custom challenge value type :LowestLockedCar could not be found, must be active in the scene";
+    Challenge unprovided = MakeChallenge("Unprovided", "CarMerged", 0);
+    unprovided.goalData = {GoalType::Variable, 0, "LowestLockedCar", ModifierType::Add, 6};
+    Start(OnlyThese({unprovided}));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), expected);
+    try {
+        Manager::GetChallengeValueByName("LowestLockedCar");
+        ADD_FAILURE() << "a missing value component gave a value";
+    } catch (const ChallengeError& error) {
+        EXPECT_EQ(std::string(error.what()), expected);
+    }
+    EXPECT_FLOAT_EQ(Manager::GetChallengeValueByName("HighestUnlockedCar"), 4)
+        << "the registered one is found";
+}
+
 TEST_F(ChallengeTest, ComponentOfASceneThatIsGoneIsNeverCalled) {
     Start(OnlyThese({MakeChallenge("A", "CarMerged", 1)}));
     Manager::UpdateStat(StatOptions::CarMerged, 1, 0);
