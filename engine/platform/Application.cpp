@@ -103,4 +103,9 @@ void Application::ClearQuitRequest() {
     State().quitRequested = false;
 }
 
+bool Application::isPlaying() {
+    World* world = World::CurrentOrNull();
+    return world && world->scenes().GetActiveScene().isLoaded && !quitRequested();
+}
+
 }  // namespace engine

@@ -36,6 +36,8 @@ class Application {
     static void Quit();
     static bool quitRequested();
     static void ClearQuitRequest();
+    // A game is playing: a world is current, its scene has loaded and no quit has been asked.
+    static bool isPlaying();
 
     static std::string DefaultDataPath();
 };

@@ -170,7 +170,6 @@ void Car::SetSortingLayer(const char* layer) {
 void Car::OnPointerDown() {
     if (UiIsOpen()) return;
     if (isRacing && currSpeed == prevSpeed) TapBoost();
-    // The statistic CrateOpened goes to the daily challenge manager, not built yet.
     if (GiftWrappingShown() && !pressedGiftBox) GetEgg();
 }
 

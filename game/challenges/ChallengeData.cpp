@@ -1,11 +1,13 @@
 #include "game/challenges/ChallengeData.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/render/Resources.h"
+#include "game/challenges/StatsData.h"
 
 namespace DailyChallenges {
 
@@ -14,6 +16,19 @@ namespace {
 std::optional<ChallengeData>& Loaded() {
     static std::optional<ChallengeData> loaded;
     return loaded;
+}
+
+// A challenge watching a statistic the stat list does not offer is loaded all the same: the
+// manager simply never moves it. An empty list was already logged as an error.
+void WarnAboutUnlistedStats(const ChallengeData& data, const StatsData& statList) {
+    const std::vector<std::string> options = statList.GetOptions();
+    if (options.empty()) return;
+    for (const Challenge& challenge : data.challenges) {
+        if (std::find(options.begin(), options.end(), challenge.statType) != options.end()) continue;
+        engine::Log::Warning("ChallengeData: challenge " + challenge.challengeName +
+                             " watches the statistic " + challenge.statType + ", which " +
+                             StatsData::kAssetPath + " does not list");
+    }
 }
 
 ChallengeData LoadAsset() {
@@ -29,6 +44,8 @@ ChallengeData LoadAsset() {
     if (!error.empty())
         engine::Log::Error("ChallengeData: " + path + " is not a challenge catalogue (" + error +
                            "); the daily challenges have no catalogue");
+    else
+        WarnAboutUnlistedStats(data, StatsData::Load());
     return data;
 }
 

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/localisation/Localization.h"
+#include "engine/platform/Application.h"
 #include "engine/render/Resources.h"
 #include "engine/tween/TweenAnimation.h"
 #include "engine/ui/Image.h"
@@ -221,12 +222,15 @@ void DailyChallengePrompt::ShowHUD() {
 }
 
 bool DailyChallengePrompt::ShouldShowButton() const {
-    return DailyChallengeManager::ChallengesActive();
+    return engine::Application::isPlaying() && DailyChallengeManager::ChallengesActive();
 }
 
 std::string DailyChallengePrompt::GetWarningMessage() const {
-    return ShouldShowButton() ? std::string()
-                              : "Player must be part of challenge cohort to open challenge prompt. ";
+    std::string message;
+    if (!engine::Application::isPlaying()) message += "Game must be playing to open challenge prompt. ";
+    if (!DailyChallengeManager::ChallengesActive())
+        message += "Player must be part of challenge cohort to open challenge prompt. ";
+    return message;
 }
 
 }  // namespace DailyChallenges

@@ -58,3 +58,19 @@ TEST(Application, QuitAsksTheWorldToStop) {
     EXPECT_TRUE(world.quitRequested());
     Application::ClearQuitRequest();
 }
+
+// Playing: a world is current, its scene has loaded, and no quit has been asked.
+TEST(Application, PlaysOnlyWithALoadedSceneAndNoQuitAsked) {
+    if (!World::CurrentOrNull()) {
+        EXPECT_FALSE(Application::isPlaying()) << "no world";
+    }
+    World world;
+    EXPECT_FALSE(Application::isPlaying()) << "a world whose scene has not loaded";
+    world.scenes().Register("Empty", 0, [](World&) {});
+    ASSERT_TRUE(world.scenes().LoadSceneImmediate("Empty"));
+    EXPECT_TRUE(Application::isPlaying());
+    Application::Quit();
+    EXPECT_FALSE(Application::isPlaying()) << "quitting";
+    Application::ClearQuitRequest();
+    EXPECT_TRUE(Application::isPlaying());
+}

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
+#include "game/challenges/DailyChallengePrompt.h"
 #include "game/persistence/DailyChallenges/DataController.h"
 #include "game/persistence/SaveInspector.h"
 #include "game/sdk/PublisherCohorts.h"
@@ -206,6 +207,26 @@ TEST_F(ChallengeTest, VariableGoalsAndUnlockConditionsReadTheValueComponent) {
     EXPECT_THROW(Manager::GetUnlockedChallenge(), ChallengeError) << "the condition 3 > 3 held";
 }
 
+// A goal read from a value component that no scene provides is logged with the value's name, and
+// the direct lookup throws the same text.
+TEST_F(ChallengeTest, AGoalOnAValueNoComponentProvidesLogsWhichValueIsMissing) {
+    const std::string expected =
+        "Custom challenge value type :LowestLockedCar could not be found, must be active in the scene";
+    Challenge unprovided = MakeChallenge("Unprovided", "CarMerged", 0);
+    unprovided.goalData = {GoalType::Variable, 0, "LowestLockedCar", ModifierType::Add, 6};
+    Start(OnlyThese({unprovided}));
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.front(), expected);
+    try {
+        Manager::GetChallengeValueByName("LowestLockedCar");
+        ADD_FAILURE() << "a missing value component gave a value";
+    } catch (const ChallengeError& error) {
+        EXPECT_EQ(std::string(error.what()), expected);
+    }
+    EXPECT_FLOAT_EQ(Manager::GetChallengeValueByName("HighestUnlockedCar"), 4)
+        << "the registered one is found";
+}
+
 TEST_F(ChallengeTest, ComponentOfASceneThatIsGoneIsNeverCalled) {
     Start(OnlyThese({MakeChallenge("A", "CarMerged", 1)}));
     Manager::UpdateStat(StatOptions::CarMerged, 1, 0);
@@ -221,6 +242,43 @@ TEST_F(ChallengeTest, ComponentOfASceneThatIsGoneIsNeverCalled) {
               "Custom reward type :CurrencyReward could not be found, must be active in the scene");
     EXPECT_FALSE(Slot(0).collected) << "a reward that could not be granted was marked collected";
 }
+
+// --- the panel's warning for the editing tools --------------------------------------------------
+
+struct WarningCase {
+    const char* name;
+    bool playing;
+    bool inCohort;
+    const char* message;
+};
+
+class PromptWarning : public ChallengeTest, public ::testing::WithParamInterface<WarningCase> {};
+
+TEST_P(PromptWarning, NamesEveryReasonThePanelCannotOpen) {
+    const WarningCase& c = GetParam();
+    PublisherCohorts::Set(Manager::kCohort, c.inCohort);
+    Manager::Reset();
+    if (c.playing) {
+        world.scenes().Register("Empty", 0, [](engine::World&) {});
+        ASSERT_TRUE(world.scenes().LoadSceneImmediate("Empty"));
+    }
+    auto* prompt = world.Create("Prompt")->AddComponent<DailyChallengePrompt>();
+    EXPECT_EQ(prompt->GetWarningMessage(), c.message);
+    EXPECT_EQ(prompt->ShouldShowButton(), c.playing && c.inCohort);
+    EXPECT_EQ(prompt->ShouldShowWarning(), !(c.playing && c.inCohort));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PromptWarning,
+    ::testing::Values(WarningCase{"PlayingInTheCohort", true, true, ""},
+                      WarningCase{"NotPlaying", false, true,
+                                  "Game must be playing to open challenge prompt. "},
+                      WarningCase{"OutsideTheCohort", true, false,
+                                  "Player must be part of challenge cohort to open challenge prompt. "},
+                      WarningCase{"Both", false, false,
+                                  "Game must be playing to open challenge prompt. Player must be part of "
+                                  "challenge cohort to open challenge prompt. "}),
+    CaseNames::ByField(&WarningCase::name));
 
 // --- start-up, the file and the cohort ----------------------------------------------------------
 

@@ -6,13 +6,16 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Subsystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
+#include "engine/platform/NativeMessages.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "game/board/RaceController.h"
+#include "game/board/RandomRewardController.h"
 #include "game/challenges/ChallengeData.h"
 #include "game/challenges/DailyChallengeLayout.h"
 #include "game/challenges/DailyChallengeManager.h"
@@ -23,9 +26,13 @@
 #include "game/notifications/DesktopNotificationService.h"
 #include "game/notifications/NotificationManager.h"
 #include "game/persistence/DailyChallenges/DataController.h"
+#include "game/rewards/FreeCarPopup.h"
+#include "game/rewards/ImprovedRateUsPrompt.h"
+#include "game/sdk/DesktopAds.h"
 #include "game/sdk/PublisherCohorts.h"
 #include "tests/game/challenges/ChallengeFixture.h"
 #include "tests/game/scenes/LevelSceneHarness.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/ReturningPlayer.h"
 
 namespace {
@@ -60,8 +67,11 @@ class ChallengeScene : public ::testing::Test, protected LevelSceneHarness {
         }
         Manager::Reset();
         ChallengeData::SetInstance(std::move(data));
+        BeforeLoad();
         Load("Main");
     }
+    // What a case sets before the scene wakes, as settings read only at start.
+    virtual void BeforeLoad() {}
     void TearDown() override {
         Unload();
         Manager::Reset();
@@ -245,6 +255,100 @@ TEST_F(ChallengeScene, OutsideTheCohortTheButtonIsHiddenAndNoFileIsWritten) {
     EXPECT_FALSE(engine::FileSystem::Exists(engine::Application::persistentDataPath() +
                                             DataController::GetSavePath()));
 }
+
+// --- opened crates ----------------------------------------------------------------------------
+
+constexpr double kEggPopupOpens = 0.6;  // the popup has played its opening
+constexpr double kOpened = 1.5;         // the opening's fill and the hatch of its eggs
+
+// As the running app does between frames: the desktop ads answer through native messages.
+class NativeMessageDelivery : public engine::Subsystem {
+  public:
+    int Order() const override { return -1000; }
+    void PreUpdate(engine::World&) override { engine::NativeMessages::Deliver(); }
+};
+
+struct CrateOpening {
+    const char* name;
+    const char* mode;  // --ads=MODE for the video button
+    bool watched;      // the video pays, so the crate opens without a second tap
+};
+
+// One crate on the board of a player whose only challenge counts opened crates; every opening
+// is a tap on the crate and a tap on one of the popup's buttons.
+class CrateChallenge : public ChallengeScene, public ::testing::WithParamInterface<CrateOpening> {
+  protected:
+    // Otherwise the rating prompt covers the board after the first egg popup closes; it reads
+    // the answer only when it wakes.
+    void BeforeLoad() override {
+        engine::Settings::SetInt(ImprovedRateUsPrompt::kShownKey, 1);
+        world.Get<NativeMessageDelivery>();
+    }
+    void PlayWithACrate() {
+        Play(Catalogue({MakeChallenge("Crates", "CrateOpened", 5)}));
+        RandomRewardController::Instance()->MassCrateDrop(1);
+        backend.StepSeconds(1.5);  // it drops onto its spot
+        ASSERT_EQ(Kind(), "crate");
+    }
+    void TearDown() override {
+        DesktopAds::SetMode("editor");
+        engine::NativeMessages::Clear();
+        ChallengeScene::TearDown();
+    }
+    std::string Kind() const { return CarOn(0) ? CarOn(0)->WrappedKind() : "none"; }
+    double Counted() { return SlotOf("Crates").challengeProgress; }
+    void OpenWith(const std::string& button) {
+        Tap("spot:0");
+        backend.StepSeconds(kEggPopupOpens);
+        ASSERT_TRUE(FreeCarPopup::Instance()->isGetEgg) << "the tap offered no egg popup";
+        Tap(button);
+    }
+};
+
+TEST_F(CrateChallenge, ACrateTappedAndOpenedCountsOnce) {
+    PlayWithACrate();
+    Tap("spot:0");
+    backend.StepSeconds(kEggPopupOpens);
+    EXPECT_EQ(Counted(), 0) << "the tap that only offers the popup counted";
+    Tap("EggOpen");
+    EXPECT_EQ(Kind(), "");
+    EXPECT_EQ(Counted(), 1);
+    backend.StepSeconds(kOpened);
+    Tap("spot:0");  // the opened piece has no wrapping left to count
+    backend.StepSeconds(kOpened);
+    EXPECT_EQ(Counted(), 1);
+    EXPECT_FALSE(SlotOf("Crates").completed);
+}
+
+// A video that fails leaves the crate wrapped and uncounted; the tap after it opens and counts it,
+// so the one crate is counted once whatever the video did.
+TEST_P(CrateChallenge, ACrateOfferedForAVideoCountsOnceWhateverTheVideoDid) {
+    DesktopAds::SetMode(GetParam().mode);
+    PlayWithACrate();
+    OpenWith("EggVideo");
+    backend.StepSeconds(DesktopAds::kSimulatedAdSeconds + 1.5);
+    if (GetParam().watched) {
+        EXPECT_EQ(Kind(), "");
+        EXPECT_EQ(Counted(), 1);
+    } else {
+        EXPECT_EQ(Kind(), "crate") << "a failed video opened the crate";
+        EXPECT_EQ(Counted(), 0);
+        OpenWith("EggOpen");
+        EXPECT_EQ(Kind(), "");
+        EXPECT_EQ(Counted(), 1);
+    }
+    backend.StepSeconds(kOpened);
+    Tap("spot:0");
+    backend.StepSeconds(kOpened);
+    EXPECT_EQ(Counted(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Videos, CrateChallenge,
+                         ::testing::Values(CrateOpening{"Watched", "editor", true},
+                                           CrateOpening{"Simulated", "simulate", true},
+                                           CrateOpening{"Failed", "OnFail", false},
+                                           CrateOpening{"Skipped", "OnSkip", false}),
+                         CaseNames::ByField(&CrateOpening::name));
 
 }  // namespace
 
