@@ -158,6 +158,39 @@ TEST_F(OwnAssets, AMissingStatListIsOneErrorNotAWarningPerChallenge) {
     EXPECT_TRUE(warnings.empty()) << warnings.front();
 }
 
+struct BadCatalogueCase {
+    const char* name;
+    std::optional<std::string> text;  // none: no file
+    const char* error;                // the logged error, or its start up to the parser's reason
+};
+
+class BadCatalogue : public OwnAssets, public ::testing::WithParamInterface<BadCatalogueCase> {};
+
+// The challenges are switched off, not the game: an empty catalogue and one line saying why.
+TEST_P(BadCatalogue, GivesAnEmptyCatalogueAndOneErrorSayingWhy) {
+    WriteAsset(StatsData::kAssetPath, Shipped(kShippedStats));
+    if (GetParam().text) WriteAsset(ChallengeData::kAssetPath, *GetParam().text);
+    ChallengeData::Reload();
+    EXPECT_TRUE(ChallengeData::Instance().challenges.empty());
+    EXPECT_EQ(ChallengeData::Instance().dailyChallengeAmount, 0);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind(GetParam().error, 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find("the daily challenges have no catalogue"), std::string::npos) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadCatalogue,
+    ::testing::Values(
+        BadCatalogueCase{
+            "Missing", std::nullopt,
+            "ChallengeData: challenges/ChallengeData.json not found; the daily challenges have no "
+            "catalogue"},
+        BadCatalogueCase{"BrokenSyntax", R"({"challenges": [)", "ChallengeData: "},
+        BadCatalogueCase{"ChallengesNotAnArray", R"({"challenges": 3})", "ChallengeData: "},
+        BadCatalogueCase{"NegativeSlotCount", R"({"challenges": [], "dailyChallengeAmount": -1})",
+                         "ChallengeData: "}),
+    CaseNames::ByField(&BadCatalogueCase::name));
+
 TEST(ShippedStatList, ListsEveryStatisticTheShippedCatalogueWatches) {
     std::string error;
     const StatsData stats = StatsData::FromText(Shipped(kShippedStats), &error);
