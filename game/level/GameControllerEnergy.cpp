@@ -11,13 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
 #include "engine/tween/TweenAnimation.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "game/level/GameController.h"
-
-#include <cmath>
 #include "game/level/LevelManager.h"
 #include "game/rewards/Ad.h"
 #include "game/rewards/CM_AdController.h"
@@ -159,10 +154,6 @@ void GameController::CompletedHypermodeExtension(bool _success) {
         std::clamp(ads->currHypermodeDuration + kExtensionSeconds, 0.0f, kMaxHypermodeSeconds);
 }
 
-void GameController::HideHypermodeButton() {
-    if (hypermodeButtonImg) hypermodeButtonImg->gameObject()->SetActive(false);
-}
-
 // --- the start-of-hypermode show ------------------------------------------------------------------
 
 void GameController::CompletedHypermodeAdWatch() {
@@ -221,14 +212,8 @@ void GameController::SetHyperModeFxPos() {
 
 // --- every frame -----------------------------------------------------------------------------
 
-void GameController::ShowHypermodeButtonPicture(const engine::Sprite& picture) {
-    hypermodeButtonSprite_ = picture.name;
-    if (hypermodeButtonImg && hypermodeButtonImg->sprite().name != picture.name)
-        hypermodeButtonImg->sprite(picture);
-}
-
 void GameController::UpdateHypermodeButtonState() {
-    if (hypermodeSlider) hypermodeSlider->value(CurrentRaceEnergy().ToFloat() / RaceEnergyPot().ToFloat());
+    hud_.ShowHypermodeFill(CurrentRaceEnergy().ToFloat() / RaceEnergyPot().ToFloat());
     bool fxShown = hypermodeFx && hypermodeFx->activeSelf();
     if (HypermodeRunning()) {
         ShowHypermodeButtonPicture(hypermodeExtensionImg);

@@ -13,8 +13,6 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Resources.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/board/ParkingController.h"
 #include "game/challenges/DailyChallengeManager.h"
 #include "game/level/GameController.h"
@@ -277,7 +275,7 @@ void GameController::UpdateLanguageDependent() {
 
 void GameController::UpdatePersecond(int id) {
     const std::string* caption = EntryOrNull(persecondARRY, id);
-    if (persecondText && caption && persecondText->text != *caption) persecondText->text = *caption;
+    if (caption) hud_.ShowRateCaption(*caption);
 }
 
 void GameController::ByPlatformInitPanelTitle() {
@@ -285,13 +283,7 @@ void GameController::ByPlatformInitPanelTitle() {
     const std::vector<std::string>& names = language == 0   ? usaSprites
                                             : language == 1 ? chinaSprites
                                                             : fantiSprites;
-    for (size_t i = 0; i < titleImage.size(); ++i) {
-        engine::Image* image = titleImage[i].get();
-        const std::string* name = EntryOrNull(names, static_cast<int>(i));
-        if (!image || !name || name->empty() || image->sprite().name == *name) continue;
-        image->sprite(engine::Resources::GetSprite(*name));
-        image->SetNativeSize();
-    }
+    hud_.ShowTitles(names);
 }
 
 void GameController::UpdateWatchButtonSprite() {
