@@ -71,6 +71,7 @@ GameController::Value GameController::RaceEnergyPot() const {
 }
 
 bool GameController::HypermodeRunning() const {
+    // Optional: the controller runs its frame in worlds built without the ad controller (its own tests).
     CM_AdController* ads = CM_AdController::Instance();
     return ads && !ads->CanUseHyperMode();
 }
@@ -90,7 +91,7 @@ void GameController::HypermodePressed() {
         return;
     }
     OrvaneSDK::SendStreamEvent("double_Reward", "", false);
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     if (ads) ads->SetHyperMode();
     CompletedHypermodeAdWatch();
     StartCoroutine(SetEnergy());
@@ -105,7 +106,7 @@ void GameController::BtnOfWatchVideoFillEnergy() {
         engine::Log::Error("能量槽已满，不可添加。");
         return;
     }
-    Ad* ad = Ad::Instance();
+    Ad* ad = MD_REQUIRE(Ad::Instance(), "a level scene builds it");
     if (ad && ad->RewardAdIsAvailable()) {
         OrvaneSDK::SendStreamEvent("double_Reward_Again", "", false);
         OpenTisps();
@@ -128,7 +129,7 @@ void GameController::CompletedWatchVideoForFillEnergy(bool _success) {
 }
 
 void GameController::HypermodeExtensionPressed() {
-    Ad* ad = Ad::Instance();
+    Ad* ad = MD_REQUIRE(Ad::Instance(), "a level scene builds it");
     if (ad && ad->RewardAdIsAvailable()) {
         OrvaneSDK::SendStreamEvent("double_Reward_Again", "", false);
         ad->ShowRewardAd(
@@ -144,7 +145,7 @@ void GameController::HypermodeExtensionPressed() {
 
 void GameController::CompletedHypermodeExtension(bool _success) {
     if (!_success) return;
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     if (!ads) return;
     if (ads->CanUseHyperMode()) {
         ads->CompletedHypermodeVideo(true);
@@ -160,7 +161,7 @@ void GameController::CompletedHypermodeAdWatch() {
     if (hypermodeCanvasObject) hypermodeCanvasObject->SetActive(true);
     hypermodeIndicatorTimer = 0;
     notificationReason = NotificationReason::None;
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     if (!ads || !ads->withHypermodeAnimation) return;
     StartCoroutine(PlayHypermodeActivationSound());
     engine::TweenAnimation::RestartAll("HyperModeCanvas", true);
@@ -188,7 +189,7 @@ engine::Routine GameController::SetEnergy() {
             co_await engine::NextFrame();
             co_return;
         }
-        CM_AdController* ads = CM_AdController::Instance();
+        CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
         float duration = ads ? static_cast<float>(ads->HypermodeDuration()) : 1.0f;
         Value left = CurrentRaceEnergy() - Value(static_cast<double>(RaceEnergyPot().ToFloat() / duration));
         // The last step of a float drain overshoots by a rounding error; a bar below zero would

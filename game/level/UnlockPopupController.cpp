@@ -1,5 +1,6 @@
 #include "game/level/UnlockPopupController.h"
 
+#include "engine/core/Check.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/level/GameController.h"
@@ -18,7 +19,7 @@ void UnlockPopupController::Awake() {
 
 // Runs once the level's save is restored: the highest piece level is not known before.
 void UnlockPopupController::ShowPostcardIfDue() {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (!game || game->areaUnlocked || game->GetHighestCarLevel() < game->unlockCarLevel) return;
     ShowUnlockObject(game->unlockArea, true, true);
     UpdateLevelUnlocks();
