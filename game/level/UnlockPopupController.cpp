@@ -64,7 +64,7 @@ void UnlockPopupController::HideUnlockPopup() {
     if (engine::GameObject* showcase = Showcase(currentUnlockLevel)) showcase->SetActive(false);
     Popup::Close(*this, bgAnim.get(), kStyle);
     // The piece level that opens the next area is followed by its postcard.
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (newArea && game && !game->areaUnlocked) {
         newArea = false;
         ShowUnlockObject(game->unlockArea, true, true);

@@ -101,7 +101,7 @@ void ShopPopupController::Update() {
     SetCurrencyLabel();
     // The badge on the shop button (and what the rows offer) follows the free-piece offer and the
     // highest level also while the shop is closed.
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     const bool ready = ads && ads->CanGetFreeCar();
     if (ready != freeCarReady_ || game->GetHighestCarLevel() != shownHighest_) SetupShop();
 }
