@@ -131,12 +131,7 @@ NULL_TEST_LINES = 5
 ALL_OPTIONAL = "A dump reports what exists"
 # Files whose silent lookups are not yet sorted into required and optional, with how many they
 # hold; a new silent lookup there is refused all the same. Drop an entry once its file is done.
-UNSORTED = {
-    "game/board/Car.cpp": 2,
-    "game/board/CarWrapping.cpp": 2,
-    "game/challenges/CurrencyReward.cpp": 1,
-    "game/challenges/HighestUnlockedCar.cpp": 1,
-}
+UNSORTED = {}
 
 
 def silent_lookups(lines):
