@@ -85,7 +85,7 @@ void RandomRewardController::MassCrateDrop(int amountToSpawn) {
 
 void RandomRewardController::CheckCondition() {
     GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
-    ParkingController* board = ParkingController::Instance();
+    ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it");
     if (!game || !game->WatchedTutorial()) {
         engine::Log::Error(kTutorialLog);
         canCreate = false;

@@ -39,7 +39,7 @@ engine::GameObject* UnlockPopupController::Showcase(int level) const {
 
 void UnlockPopupController::ShowUnlockObject(const std::string& _objectToUnlock, bool _showAfterUnlockCar,
                                              bool _area) {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (_area && game) game->areaUnlocked = true;
     if (postCardObject) postCardObject->SetActive(_area);
     if (unlockedObject) unlockedObject->gameObject()->SetActive(!_area);
