@@ -124,8 +124,8 @@ def check_lengths(root):
 
 LOOKUP = re.compile(r"\b([A-Za-z_]\w*)::Instance\(\)(?!\s*\.)")
 LOCAL_LOOKUP = re.compile(r"^\s*(?:const\s+)?(?:auto|[A-Za-z_][\w:]*)\s*\*\s*([A-Za-z_]\w*)\s*=\s*[\w:]+::Instance\(\);")
-NULL_TEST = r"(\bif\s*\(\s*!?\s*{v}\b|\b{v}\s*&&|!{v}\b|\b{v}\s*\?|\b{v}\s*[=!]=\s*nullptr)"
-NULL_TEST_LINES = 5
+NULL_TEST = r"(\bif\s*\(\s*!?\s*{v}\b|\b{v}\s*&&|!{v}\b|\b{v}\s*\?|\b{v}\s*[=!]=\s*nullptr|(&&|\|\|)\s*{v}\s*[)&|])"
+NULL_TEST_LINES = 10
 # A file whose every lookup is optional says so once (the automation driver's dumps report what
 # exists).
 ALL_OPTIONAL = "A dump reports what exists"

@@ -44,6 +44,7 @@ LOOKUP_CASES = [
     (["    Board::Instance()->Tick();"], []),
     (["    if (Record::Instance().active) Tick();"], []),
     (["    Board* board = Board::Instance();", "    board->Tick();"], []),
+    (["    Board* board = Board::Instance();", "    if (ready && board) board->Tick();"], [1]),
 ]
 
 
