@@ -8,6 +8,10 @@
                                 within the gameplay layer only the folder edges listed in
                                 SHARED_EDGES are allowed.
   check_layers.py ROOT lengths  no source file is longer than MAX_LINES.
+  check_layers.py ROOT lookups  every T::Instance() lookup in game/ whose null case is a silent
+                                branch says why the object is optional, in a comment on the line
+                                or the line before; an object that must exist goes through
+                                MD_REQUIRE (engine/core/Check.h) instead.
 
 Each finding names the file and the include, and the exit status is 1 when there is one.
 """
@@ -124,11 +128,73 @@ def check_lengths(root):
     return findings
 
 
+LOOKUP = re.compile(r"\b([A-Za-z_]\w*)::Instance\(\)(?!\s*\.)")
+LOCAL_LOOKUP = re.compile(r"^\s*(?:const\s+)?(?:auto|[A-Za-z_][\w:]*)\s*\*\s*([A-Za-z_]\w*)\s*=\s*[\w:]+::Instance\(\);")
+NULL_TEST = r"(\bif\s*\(\s*!?\s*{v}\b|\b{v}\s*&&|!{v}\b|\b{v}\s*\?|\b{v}\s*[=!]=\s*nullptr|(&&|\|\|)\s*{v}\s*[)&|])"
+NULL_TEST_LINES = 10
+# A file whose every lookup is optional says so once (the automation driver's dumps report what
+# exists).
+ALL_OPTIONAL = "A dump reports what exists"
+# Files whose silent lookups are not yet sorted into required and optional, with how many they
+# hold; a new silent lookup there is refused all the same. Drop an entry once its file is done.
+UNSORTED = {}
+
+
+def silent_lookups(lines):
+    """The 1-based lines of Instance() lookups with a silent null branch and no reason given."""
+    found, said_lines = [], set()
+    for i, line in enumerate(lines):
+        for match in LOOKUP.finditer(line):
+            if "MD_REQUIRE(" in line[: match.start()]:
+                continue
+            start = i - 1 if not line.lstrip().startswith("if") and i and lines[i - 1].rstrip().endswith("=") else i
+            local = LOCAL_LOOKUP.match(line)
+            if lines[start].lstrip().startswith(("if (", "if(")):
+                branch = True
+            elif local:
+                test = re.compile(NULL_TEST.format(v=re.escape(local.group(1))))
+                branch = bool(test.search("\n".join(lines[i + 1 : i + 1 + NULL_TEST_LINES])))
+            else:
+                branch = False
+            if not branch:
+                continue
+            # A reason on the line, the line before, or shared by a run of lookups right above.
+            said = any("//" in lines[k] for k in range(start, i + 1))
+            said = said or (start > 0 and (lines[start - 1].lstrip().startswith("//") or start - 1 in said_lines))
+            if said:
+                said_lines.add(i)
+            else:
+                found.append(i + 1)
+    return found
+
+
+def check_lookups(root):
+    findings = []
+    for file, path in sources(root, ["game"]):
+        with open(path, encoding="utf-8") as text:
+            source = text.read()
+        if ALL_OPTIONAL in source:
+            continue
+        lines = silent_lookups(source.split("\n"))
+        if len(lines) <= UNSORTED.get(file, 0):
+            continue
+        for line in lines:
+            findings.append(
+                f"{file}:{line}: an Instance() lookup with a silent null branch and no reason; use "
+                "MD_REQUIRE if every scene running this code builds the object, else say on the line "
+                "or the line before why it is optional"
+            )
+    return findings
+
+
+CHECKS = {"layers": check_layers, "lengths": check_lengths, "lookups": check_lookups}
+
+
 def main(argv):
-    if len(argv) != 3 or argv[2] not in ("layers", "lengths"):
+    if len(argv) != 3 or argv[2] not in CHECKS:
         print(__doc__)
         return 2
-    findings = check_layers(argv[1]) if argv[2] == "layers" else check_lengths(argv[1])
+    findings = CHECKS[argv[2]](argv[1])
     for finding in findings:
         print(finding)
     return 1 if findings else 0

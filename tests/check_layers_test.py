@@ -32,6 +32,45 @@ CASES = [
 ]
 
 
+# (source lines, the lines refused)
+LOOKUP_CASES = [
+    (["    if (Board* board = Board::Instance()) board->Tick();"], [1]),
+    (["    // Optional: a test world has no board.", "    if (Board* board = Board::Instance()) board->Tick();"], []),
+    (["    if (Board* board = Board::Instance()) board->Tick();  // the showcase has none"], []),
+    (["    if (Board* board =", "            Board::Instance())", "        board->Tick();"], [2]),
+    (["    Board* board = Board::Instance();", "    if (!board) return;"], [1]),
+    (["    Board* board = Board::Instance();", "    int n = 0;", "    return board ? n : 0;"], [1]),
+    (["    // Optional: only a level builds them.", "    Board* board = Board::Instance();",
+      "    Game* game = Game::Instance();", "    if (!board || !game) return;"], []),
+    (["    Board* board = MD_REQUIRE(Board::Instance(), \"a level builds it\");", "    if (!board) return;"], []),
+    (["    if (Board* board = MD_REQUIRE(Board::Instance(), \"a level builds it\")) board->Tick();"], []),
+    (["    Board::Instance()->Tick();"], []),
+    (["    if (Record::Instance().active) Tick();"], []),
+    (["    Board* board = Board::Instance();", "    board->Tick();"], []),
+    (["    Board* board = Board::Instance();", "    if (ready && board) board->Tick();"], [1]),
+]
+
+
+class LookupCheckTest(unittest.TestCase):
+    def test_cases(self):
+        for lines, refused in LOOKUP_CASES:
+            with self.subTest(lines=lines):
+                self.assertEqual(check_layers.silent_lookups(lines), refused)
+
+    def test_a_file_is_named_with_its_line_unless_it_says_all_are_optional(self):
+        for text, found in [("void F() {\n    if (Board* b = Board::Instance()) b->Tick();\n}\n", 1),
+                            ("// " + check_layers.ALL_OPTIONAL + ".\nvoid F() {\n"
+                             "    if (Board* b = Board::Instance()) b->Tick();\n}\n", 0)]:
+            with tempfile.TemporaryDirectory() as root:
+                os.makedirs(os.path.join(root, "game", "ui"))
+                with open(os.path.join(root, "game", "ui", "Hud.cpp"), "w") as out:
+                    out.write(text)
+                findings = check_layers.check_lookups(root)
+                self.assertEqual(len(findings), found)
+                if found:
+                    self.assertIn("game/ui/Hud.cpp:2", findings[0])
+
+
 class LayerCheckTest(unittest.TestCase):
     def test_cases(self):
         for file, include, refused in CASES:

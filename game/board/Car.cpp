@@ -347,6 +347,7 @@ void Car::HandleDropOnCollision() {
         return;
     }
     if (other->CompareTag("Start") && !isRacing) {
+        // Optional: a board tested without a track has no race to start.
         RaceController* race = RaceController::Instance();
         if (race && race->CanRace()) {
             raceStartMarker_ = other;
@@ -460,7 +461,10 @@ void Car::LevelUpAfterMerge(Car* absorbed) {
     absorbed->isMerging = false;
     GameController* game = Game();
     if (game) game->CurrExp(game->CurrExp() + 1);
-    if (ObjectPoolManager* pool = expParticlesPrefab.valid() ? ObjectPoolManager::Instance() : nullptr) {
+    // A piece given the particles is one a level built, and a level builds the pool they come from.
+    if (ObjectPoolManager* pool = expParticlesPrefab.valid()
+                                      ? MD_REQUIRE(ObjectPoolManager::Instance(), "a level scene builds it")
+                                      : nullptr) {
         if (engine::GameObject* particles = pool->SpawnObject(expParticlesPrefab))
             particles->transform()->position(transform()->position());
     }

@@ -61,7 +61,7 @@ GameController* Game() {
 }
 
 bool HypermodeRunning() {
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     return ads && !ads->CanUseHyperMode();
 }
 
@@ -157,7 +157,7 @@ void Car::HandleRaceStart(bool _fromLoad) {
     if (ParkingSpot* spot = CurrParkingSpot()) spot->ShowRecallCanvas();
     if (!_fromLoad && raceStartMarker_)
         if (auto* pulse = raceStartMarker_->GetComponent<engine::TweenAnimation>()) pulse->DOPlayBackwards();
-    RaceController* race = RaceController::Instance();
+    RaceController* race = MD_REQUIRE(RaceController::Instance(), "a level scene builds it");
     if (race) race->CurrCarsOnTrack(race->CurrCarsOnTrack() + 1);
     if (TrackLimitIndicator* indicator =
             MD_REQUIRE(TrackLimitIndicator::Instance(), "a level scene builds it"))
@@ -171,7 +171,7 @@ void Car::HandleRaceStart(bool _fromLoad) {
 }
 
 void Car::ResumeFromLoad(float lapTime) {
-    RaceController* race = RaceController::Instance();
+    RaceController* race = MD_REQUIRE(RaceController::Instance(), "a level scene builds it");
     if (!race || race->GetRacePointCount() == 0) return;
     if (SR) {
         engine::World::Current().Get<engine::TweenManager>().Kill(SR->transform());
@@ -193,7 +193,7 @@ void Car::ResumeFromLoad(float lapTime) {
 }
 
 void Car::DriveToStart() {
-    RaceController* race = RaceController::Instance();
+    RaceController* race = MD_REQUIRE(RaceController::Instance(), "a level scene builds it");
     if (!race || race->GetRacePointCount() == 0) return;
     Vec3 start = race->GetRacePoint(race->GetRacePointCount() - 1);
     float seconds = Vec3::Distance(transform()->position(), start) * kStartDriveSecondsPerUnit;
@@ -220,6 +220,7 @@ void Car::CreateLapTween() {
 }
 
 void Car::RaceUpdate() {
+    // Optional: a board tested without a track updates its pieces all the same.
     RaceController* race = RaceController::Instance();
     if (!isRacing || !race || !race->CheckIfActiveRacer(this)) return;
     if (!raceTween) CreateLapTween();
@@ -321,7 +322,8 @@ engine::Routine Car::SetEnergy() {
     }
     co_await engine::WaitForSeconds(kPickupSeconds);
     AddEnergy();
-    if (ObjectPoolManager* owner = ObjectPoolManager::Instance(); shown && owner)
+    if (ObjectPoolManager* owner = MD_REQUIRE(ObjectPoolManager::Instance(), "a level scene builds it");
+        shown && owner)
         owner->RemoveObject(shown.get());
 }
 

@@ -90,10 +90,10 @@ std::string Car::WrappedKind() const {
 // The egg popup offers two ways to open; until it is in the scene a tap opens at once, as the
 // popup's plain button would.
 void Car::GetEgg() {
+    // Optional: a scene without the egg popup (a test scene) opens the wrapping at once.
     FreeCarPopup* popup = FreeCarPopup::Instance();
     RandomRewardController* drops = RandomRewardController::Instance();
     if (!popup || !drops) {
-        // A scene without the egg popup (a test scene, the demo) opens the wrapping at once.
         ClickEgg(false);
         return;
     }
@@ -141,7 +141,7 @@ void Car::OpenWrapping() {
         if (auto* renderer = shell->GetComponent<engine::SpriteRenderer>(); renderer && SR)
             renderer->sortingOrder = SR->sortingOrder + 1;
         if (auto* animator = shell->GetComponent<engine::Animator>()) animator->enabled(true);
-        GameController* game = GameController::Instance();
+        GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
         if (spot && spot->currentLevelSprite && game) {
             std::string badge = game->GetLevelSprite(carLevel);
             spot->currentLevelSprite->SetSprite(badge);
@@ -153,7 +153,7 @@ void Car::OpenWrapping() {
     // Whatever hid it (a crate, a restored crate, an egg), the opened piece shows its model.
     ShowModel(carLevel);
     // The floor shows the level's picture again, as under any parked piece.
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (game) ShowFloor(spot, game->GetIsoSprite(carLevel));
     canDrag = true;
     PlayOpeningEffects();

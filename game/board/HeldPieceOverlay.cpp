@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -34,7 +35,7 @@ void HeldPieceOverlay::OnDisable() {
 }
 
 void HeldPieceOverlay::Draw(engine::RenderContext& context) const {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     Car* held = game ? game->CurrDragCar() : nullptr;
     const engine::Camera* camera = engine::Camera::main();
     if (!held || !held->IsDragging() || !camera) return;

@@ -1,5 +1,6 @@
 #include "game/board/ParkingController.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/Car.h"
@@ -105,7 +106,7 @@ void ParkingController::HideAvailableSpots() {
 }
 
 bool ParkingController::IsTopLevel(const Car& car) {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     int levels = game ? game->CarLevelCount() : 0;
     return car.CarLevel() >= levels - 1;
 }

@@ -1,4 +1,5 @@
 // The fill reward: opening a wrapped piece fills every free visible spot with a hatching egg.
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "game/board/Car.h"
 #include "game/board/ParkingController.h"
@@ -27,7 +28,7 @@ engine::Routine ParkingController::FillRoutine() {
     // Spots are looked at one by one as the eggs land, so a spot taken meanwhile is skipped.
     for (size_t i = 0; i < parkingSpots.size(); ++i) {
         ParkingSpot* spot = parkingSpots[i].get();
-        GameController* game = GameController::Instance();
+        GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
         if (!spot || !game || !spot->IsVisible() || spot->IsTaken()) continue;
         Car* egg = game->SpawnNewCarForParking(spot, RandomRewardController::GetCarLevel(), false, true, true,
                                                false);

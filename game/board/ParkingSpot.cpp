@@ -47,6 +47,7 @@ int ParkingSpot::RowIndex() const {
 void ParkingSpot::IsTaken(bool value) {
     isTaken = value;
     Car* car = CurrCar();
+    // Optional: the board is also tested without a game; the spot then keeps the pictures it has.
     GameController* game = GameController::Instance();
     if (value && car && game) {
         ShowSprite(occupiedSprite.get(), game->GetIsoSprite(car->CarLevel()));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "game/board/ObjectPoolManager.h"
 
@@ -10,7 +11,7 @@ void PoolPreloader::Start() {
         engine::Log::Warning("PoolPreloader: " + std::to_string(objectsToPreload.size()) + " templates but " +
                              std::to_string(objectPreloadCounts.size()) +
                              " counts; the extra entries are ignored");
-    ObjectPoolManager* pool = ObjectPoolManager::Instance();
+    ObjectPoolManager* pool = MD_REQUIRE(ObjectPoolManager::Instance(), "a level scene builds it");
     if (!pool) {
         engine::Log::Error("PoolPreloader: the scene has no ObjectPoolManager; nothing is preloaded");
         return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -40,6 +41,7 @@ void RandomRewardController::Start() {
 // --- random level ----------------------------------------------------------------------
 
 int RandomRewardController::GetCarLevel() {
+    // Optional: the drop rules are also tested without a game; they draw from the first level.
     GameController* game = GameController::Instance();
     int highest = game ? game->GetHighestCarLevel() : 0;
     return CarLevelFor(highest, engine::Random::Range(0.0f, startPercentage));
@@ -63,8 +65,8 @@ int RandomRewardController::CarLevelFor(int highestLevel, float r) {
 // --- crates ------------------------------------------------------------------------------
 
 bool RandomRewardController::SpawnCrateObject() {
-    ParkingController* board = ParkingController::Instance();
-    GameController* game = GameController::Instance();
+    ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it");
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (!board || !game) return false;
     if (!board->CheckCanCreateEgg()) {
         if (board->CheckHaveEgg()) canCreate = false;
@@ -82,8 +84,8 @@ void RandomRewardController::MassCrateDrop(int amountToSpawn) {
 }
 
 void RandomRewardController::CheckCondition() {
-    GameController* game = GameController::Instance();
-    ParkingController* board = ParkingController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
+    ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it");
     if (!game || !game->WatchedTutorial()) {
         engine::Log::Error(kTutorialLog);
         canCreate = false;
@@ -122,7 +124,9 @@ bool RandomRewardController::DropDueReward() {
 // Not while a popup or the shop covers the board: a truck there drives by untapped, while a
 // crate waits on its spot for the player to come back.
 bool RandomRewardController::TruckMayCome() const {
-    RaceController* race = RaceController::Instance();
+    RaceController* race = MD_REQUIRE(RaceController::Instance(), "a level scene builds it");
+    // Optional: the drops are also tested on a board without a game controller, where no popup
+    // can cover it.
     const GameController* game = GameController::Instance();
     return goldTruck.valid() && !CurrentGoldTruck() && race && race->GetRacePointCount() > 0 &&
            !(game && game->UIIsOpen());

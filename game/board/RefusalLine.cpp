@@ -1,5 +1,6 @@
 #include "game/board/RefusalLine.h"
 
+#include "engine/core/Check.h"
 #include "engine/localisation/Localization.h"
 #include "game/board/Car.h"
 #include "game/ui/InformationPopupController.h"
@@ -11,7 +12,8 @@ std::string RefusalLine::Text(const Lines& lines, int languageIndex) {
 }
 
 void RefusalLine::Show(const Lines& lines) {
-    InformationPopupController* toast = InformationPopupController::Instance();
+    InformationPopupController* toast =
+        MD_REQUIRE(InformationPopupController::Instance(), "a level scene builds it");
     if (!toast) return;
     toast->ShowNotification("");
     toast->CantSellText(Text(lines, Car::languageIndex ? Car::languageIndex() : 0));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/tween/TweenAnimation.h"
@@ -68,7 +69,7 @@ void TrackLimitIndicator::InitArrows() {
     if (shown > kArrowsKeepingAspect) DisablePreserveAspect();
     if (shown > 1 && bonusEarningsSign) bonusEarningsSign->gameObject()->SetActive(true);
     SetVerticalLayoutHeight();
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (game && game->CurrLevel() <= kLastLevelAddingPlaces) fullTrack = false;
     HandleSignChange(true);
 }

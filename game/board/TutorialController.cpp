@@ -29,7 +29,7 @@ engine::GameObject* ObjectOf(engine::TweenAnimation* animation) {
 }
 
 engine::GameObject* SpotObject(int id) {
-    ParkingController* board = ParkingController::Instance();
+    ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it");
     ParkingSpot* spot = board ? board->GetParkingSpotById(id) : nullptr;
     return spot ? spot->gameObject() : nullptr;
 }
@@ -39,7 +39,7 @@ engine::GameObject* SpotObject(int id) {
 Car* FirstRacer() {
     if (RaceController* race = Race())
         if (Car* racer = race->GetFirstActiveRacer()) return racer;
-    ParkingController* board = ParkingController::Instance();
+    ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it");
     if (!board) return nullptr;
     for (const auto& spot : board->GetParkingSpots())
         if (Car* car = spot ? spot->CurrCar() : nullptr; car && car->IsRacing()) return car;
@@ -220,7 +220,7 @@ void TutorialController::HideMergeTutorial() {
 
 void TutorialController::ShowRaceTutorial() {
     tutStage = TutorialStage::Race;
-    ParkingController* board = ParkingController::Instance();
+    ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it");
     ParkingSpot* spot = board ? board->GetFirstSpotWithCar() : nullptr;
     raceAnchor_ = spot ? spot->gameObject() : nullptr;
     ShowHint(raceTutorial.get(), raceAnchor_.get());

@@ -1,5 +1,6 @@
 #include "game/level/ExperienceParticles.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -7,7 +8,7 @@
 #include "game/level/GameController.h"
 
 void ExperienceParticles::ReadTarget() {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (game && game->expParticleTarget) targetPos = game->expParticleTarget->transform()->position();
 }
 

@@ -146,6 +146,7 @@ void GameController::UpdateSellButton() {
 }
 
 void GameController::UpdateRate() {
+    // Optional: a controller tested without a board has no rate to show.
     ParkingController* board = ParkingController::Instance();
     if (!board) return;
     Value rate = board->GetCurrentTotalCurrencyPerSecond();
@@ -181,6 +182,7 @@ void GameController::CarsOwned(int value) {
 
 void GameController::CarsPurchased(int value) {
     carsPurchased = value;
+    // Optional: a controller tested on its own has no upgrade offer; the count is kept all the same.
     UpgradeCarPopup* upgrade = UpgradeCarPopup::Instance();
     if (!upgrade) return;
     // A restored count is where the offers stand, not a purchase.
@@ -257,6 +259,7 @@ void GameController::BuyButtonPressed() {
     if (TutorialController::RefuseIf(TutorialController::Running() &&
                                      TutorialController::RunningStage() != TutorialStage::Buy))
         return;
+    // Optional: the controller is also tested without a board, where there is never space.
     ParkingController* board = ParkingController::Instance();
     if (!board || !board->GetFirstAvailableSpot()) {
         ShowNoSpace();
@@ -280,6 +283,7 @@ void GameController::ShowNoSpace() const {
 }
 
 Car* GameController::SpawnNewCar(int _carLevel, bool _viaShop, bool _freeCar, bool _enableGift, bool isEgg) {
+    // Optional: the controller is also tested without a board; with no spot nothing is placed.
     ParkingController* board = ParkingController::Instance();
     ParkingSpot* spot = board ? board->GetFirstAvailableSpot() : nullptr;
     return SpawnOnSpot(spot, _carLevel, _viaShop, _freeCar, _enableGift, isEgg, {true, true, true});
@@ -292,6 +296,7 @@ Car* GameController::SpawnNewCarForParking(ParkingSpot* spot, int _carLevel, boo
 
 Car* GameController::SpawnBuyNewCar(int _carLevel, bool _viaShop, bool _freeCar, bool _enableGift,
                                     bool isEgg) {
+    // Optional: the controller is also tested without a board; with no spot nothing is placed.
     ParkingController* board = ParkingController::Instance();
     ParkingSpot* spot = board ? board->GetFirstAvailableSpot() : nullptr;
     return SpawnOnSpot(spot, _carLevel, _viaShop, _freeCar, _enableGift, isEgg, {false, false, true});
@@ -420,6 +425,7 @@ int GameController::GetTotalCarsBought() const {
 Value GameController::GetIncomePerLap(int _carLevel) const {
     float power = std::pow(2.0f, static_cast<float>(_carLevel));
     Value income = carIncome * FloatToValue(power);
+    // Optional: a controller tested on its own has no track limit, so no full-track bonus.
     TrackLimitIndicator* indicator = TrackLimitIndicator::Instance();
     if (indicator && indicator->FullTrack())
         income = income * FloatToValue(1 + earningsPercentageIncrease / 100);

@@ -226,7 +226,8 @@ class GameController : public engine::Component {
     bool started_ = false;
     HudView hud_{HudView::Widgets{currency, currencyPerSec, carPriceText, levelIndicator, levelProgressBar,
                                   levelUPImage, levelImage, currentBuyDragon, buyButton, sellButton,
-                                  crossFinish, showlevelSprite}};
+                                  crossFinish, showlevelSprite, hypermodeSlider, hypermodeButtonImg,
+                                  persecondText, titleImage}};
     inline static engine::Ref<GameController> instance_;
 
     // --- lifecycle -------------------------------------------------------------------
@@ -362,15 +363,14 @@ class GameController : public engine::Component {
     void UpdateHypermodeIndicator();
 
     // What the button shows, for a headless run.
-    const std::string& HypermodeButtonSprite() const { return hypermodeButtonSprite_; }
+    const std::string& HypermodeButtonSprite() const { return hud_.HypermodeButtonSprite(); }
     int EnergyDrainSteps() const { return energyDrainSteps_; }
 
   private:
     bool HypermodeRunning() const;
     bool EnergyBarFull();
     float HypermodeFxParentHeight() const;
-    void ShowHypermodeButtonPicture(const engine::Sprite& picture);
-    void HideHypermodeButton();
-    std::string hypermodeButtonSprite_;
+    void ShowHypermodeButtonPicture(const engine::Sprite& picture) { hud_.ShowHypermodeButton(picture); }
+    void HideHypermodeButton() { hud_.HideHypermodeButton(); }
     int energyDrainSteps_ = 0;
 };

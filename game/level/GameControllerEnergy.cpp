@@ -11,13 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Settings.h"
 #include "engine/tween/TweenAnimation.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Slider.h"
 #include "game/level/GameController.h"
-
-#include <cmath>
 #include "game/level/LevelManager.h"
 #include "game/rewards/Ad.h"
 #include "game/rewards/CM_AdController.h"
@@ -76,6 +71,7 @@ GameController::Value GameController::RaceEnergyPot() const {
 }
 
 bool GameController::HypermodeRunning() const {
+    // Optional: the controller runs its frame in worlds built without the ad controller (its own tests).
     CM_AdController* ads = CM_AdController::Instance();
     return ads && !ads->CanUseHyperMode();
 }
@@ -95,7 +91,7 @@ void GameController::HypermodePressed() {
         return;
     }
     OrvaneSDK::SendStreamEvent("double_Reward", "", false);
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     if (ads) ads->SetHyperMode();
     CompletedHypermodeAdWatch();
     StartCoroutine(SetEnergy());
@@ -110,7 +106,7 @@ void GameController::BtnOfWatchVideoFillEnergy() {
         engine::Log::Error("能量槽已满，不可添加。");
         return;
     }
-    Ad* ad = Ad::Instance();
+    Ad* ad = MD_REQUIRE(Ad::Instance(), "a level scene builds it");
     if (ad && ad->RewardAdIsAvailable()) {
         OrvaneSDK::SendStreamEvent("double_Reward_Again", "", false);
         OpenTisps();
@@ -133,7 +129,7 @@ void GameController::CompletedWatchVideoForFillEnergy(bool _success) {
 }
 
 void GameController::HypermodeExtensionPressed() {
-    Ad* ad = Ad::Instance();
+    Ad* ad = MD_REQUIRE(Ad::Instance(), "a level scene builds it");
     if (ad && ad->RewardAdIsAvailable()) {
         OrvaneSDK::SendStreamEvent("double_Reward_Again", "", false);
         ad->ShowRewardAd(
@@ -149,7 +145,7 @@ void GameController::HypermodeExtensionPressed() {
 
 void GameController::CompletedHypermodeExtension(bool _success) {
     if (!_success) return;
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     if (!ads) return;
     if (ads->CanUseHyperMode()) {
         ads->CompletedHypermodeVideo(true);
@@ -159,17 +155,13 @@ void GameController::CompletedHypermodeExtension(bool _success) {
         std::clamp(ads->currHypermodeDuration + kExtensionSeconds, 0.0f, kMaxHypermodeSeconds);
 }
 
-void GameController::HideHypermodeButton() {
-    if (hypermodeButtonImg) hypermodeButtonImg->gameObject()->SetActive(false);
-}
-
 // --- the start-of-hypermode show ------------------------------------------------------------------
 
 void GameController::CompletedHypermodeAdWatch() {
     if (hypermodeCanvasObject) hypermodeCanvasObject->SetActive(true);
     hypermodeIndicatorTimer = 0;
     notificationReason = NotificationReason::None;
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     if (!ads || !ads->withHypermodeAnimation) return;
     StartCoroutine(PlayHypermodeActivationSound());
     engine::TweenAnimation::RestartAll("HyperModeCanvas", true);
@@ -197,7 +189,7 @@ engine::Routine GameController::SetEnergy() {
             co_await engine::NextFrame();
             co_return;
         }
-        CM_AdController* ads = CM_AdController::Instance();
+        CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
         float duration = ads ? static_cast<float>(ads->HypermodeDuration()) : 1.0f;
         Value left = CurrentRaceEnergy() - Value(static_cast<double>(RaceEnergyPot().ToFloat() / duration));
         // The last step of a float drain overshoots by a rounding error; a bar below zero would
@@ -221,14 +213,8 @@ void GameController::SetHyperModeFxPos() {
 
 // --- every frame -----------------------------------------------------------------------------
 
-void GameController::ShowHypermodeButtonPicture(const engine::Sprite& picture) {
-    hypermodeButtonSprite_ = picture.name;
-    if (hypermodeButtonImg && hypermodeButtonImg->sprite().name != picture.name)
-        hypermodeButtonImg->sprite(picture);
-}
-
 void GameController::UpdateHypermodeButtonState() {
-    if (hypermodeSlider) hypermodeSlider->value(CurrentRaceEnergy().ToFloat() / RaceEnergyPot().ToFloat());
+    hud_.ShowHypermodeFill(CurrentRaceEnergy().ToFloat() / RaceEnergyPot().ToFloat());
     bool fxShown = hypermodeFx && hypermodeFx->activeSelf();
     if (HypermodeRunning()) {
         ShowHypermodeButtonPicture(hypermodeExtensionImg);

@@ -13,8 +13,6 @@
 #include "engine/platform/Random.h"
 #include "engine/platform/Settings.h"
 #include "engine/render/Resources.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/board/ParkingController.h"
 #include "game/challenges/DailyChallengeManager.h"
 #include "game/level/GameController.h"
@@ -119,6 +117,7 @@ void GameController::OnDestroy() {
 // --- scene loads ---------------------------------------------------------------------
 
 void GameController::OnSceneLoad(const engine::Scene& scene) {
+    // Optional: a level scene loaded on its own has no level manager.
     LevelManager* levels = LevelManager::Instance();
     if (levels && levels->ExtraLevelsEnabled) {
         engine::Log::Info("Earnings: OnSceneLoad scene:" + scene.name + " starting earnings check.");
@@ -141,9 +140,11 @@ void GameController::HandleFocusChange(bool focus, const std::string& logLine) {
     currentFocus = focus;
     engine::Log::Info(logLine);
     if (!focus) {
+        // Optional: without a save controller (a controller tested on its own) nothing is saved.
         if (DataController* saves = DataController::Instance()) saves->Save();
         ScheduleNotifications();
     } else {
+        // Optional: without a save controller there is no time away to read back.
         if (DataController* saves = DataController::Instance()) saves->LoadOnlyTime();
         ResetNotifications();
     }
@@ -180,6 +181,7 @@ void GameController::ScheduleNotifications() {
     // The cancel and the new reminders are stored as one change.
     const NotificationManager::ChangeBatch batch;
     ResetNotifications();
+    // Optional: a controller tested without a board has no idle income to remind of.
     ParkingController* board = ParkingController::Instance();
     if (board && board->GetCurrentTotalCurrencyPerSecond() > Value(0)) ScheduleIdleNotifications();
     const float challengeSeconds = DailyChallenges::DailyChallengeManager::GetEarliestChallengeTime();
@@ -264,6 +266,7 @@ void GameController::OnClickEveryWard_2(int id) {
 // --- language-dependent pictures ---------------------------------------------------------
 
 int GameController::LanguageIndex() {
+    // Optional: a controller tested on its own has no settings menu; it shows the first language.
     FoldoutMenu* menu = FoldoutMenu::Instance();
     return menu ? menu->laguaID : 0;
 }
@@ -277,7 +280,7 @@ void GameController::UpdateLanguageDependent() {
 
 void GameController::UpdatePersecond(int id) {
     const std::string* caption = EntryOrNull(persecondARRY, id);
-    if (persecondText && caption && persecondText->text != *caption) persecondText->text = *caption;
+    if (caption) hud_.ShowRateCaption(*caption);
 }
 
 void GameController::ByPlatformInitPanelTitle() {
@@ -285,16 +288,11 @@ void GameController::ByPlatformInitPanelTitle() {
     const std::vector<std::string>& names = language == 0   ? usaSprites
                                             : language == 1 ? chinaSprites
                                                             : fantiSprites;
-    for (size_t i = 0; i < titleImage.size(); ++i) {
-        engine::Image* image = titleImage[i].get();
-        const std::string* name = EntryOrNull(names, static_cast<int>(i));
-        if (!image || !name || name->empty() || image->sprite().name == *name) continue;
-        image->sprite(engine::Resources::GetSprite(*name));
-        image->SetNativeSize();
-    }
+    hud_.ShowTitles(names);
 }
 
 void GameController::UpdateWatchButtonSprite() {
+    // Optional: a controller tested on its own has no free-coin popup, and this runs every frame.
     FreeCoinPopup* popup = FreeCoinPopup::Instance();
     const std::string* face = EntryOrNull(watchButtonSprites, LanguageIndex());
     if (popup && face && !face->empty()) popup->openSprite = *face;

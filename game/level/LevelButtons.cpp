@@ -13,6 +13,7 @@ void LevelButtons::Awake() {
 }
 
 void LevelButtons::UpdateButtons(bool uiOpen) {
+    // Optional: a level scene loaded on its own has no level manager, and so no level buttons to show.
     LevelManager* manager = LevelManager::Instance();
     if (!manager || !manager->ExtraLevelsEnabled) return;
     if (uiOpen)

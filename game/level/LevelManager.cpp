@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -300,7 +301,7 @@ void LevelManager::BindButtons() {
 
 void LevelManager::UpdateUnlockRequirements() {
     if (!ExtraLevelsEnabled) return;
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (game) {
         const std::string scene = ActiveSceneName();
         for (size_t i = 0; i + 1 < levelSettings.size(); ++i) {

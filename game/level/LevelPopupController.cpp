@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Check.h"
 #include "engine/ui/Text.h"
 #include "game/board/ParkingController.h"
 #include "game/board/ParkingSpot.h"
@@ -31,7 +32,7 @@ void LevelPopupController::Awake() {
 void LevelPopupController::ShowLevelPopup() {
     isActive = true;
     Popup::Open(*this, bgAnim.get(), kStyle);
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     int level = game ? game->CurrLevel() : 0;
     if (level > kLastTrackLevel && Shown(unlockRaceSpot)) SetShown(unlockRaceSpot, false);
     if (level > kLastSpotLevel && Shown(unlockParkingSpot)) {
@@ -51,9 +52,9 @@ void LevelPopupController::ShowLevelPopup() {
 void LevelPopupController::HideLevelPopup() {
     isActive = false;
     Popup::Close(*this, bgAnim.get(), kStyle);
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (game && game->CurrLevel() <= kLastSpotHighlightLevel) {
-        ParkingController* board = ParkingController::Instance();
+        ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it");
         if (ParkingSpot* spot = board ? board->LastUnlockedSpot() : nullptr) {
             spot->HighlightAfterLevelup();
         }

@@ -190,7 +190,7 @@ GameDataHost::Value LiveGameDataHost::GetCurrencyIgnoreRacing(int32_t spotId) {
 // --- race controller and track limit ------------------------------------------------------
 
 int32_t LiveGameDataHost::MaxCarsOnTrack() {
-    RaceController* race = RaceController::Instance();
+    RaceController* race = MD_REQUIRE(RaceController::Instance(), "a level scene builds it");
     return race ? race->MaxCarsOnTrack() : 1;
 }
 void LiveGameDataHost::MaxCarsOnTrack(int32_t value) {
@@ -198,7 +198,7 @@ void LiveGameDataHost::MaxCarsOnTrack(int32_t value) {
         race->MaxCarsOnTrack(value);
 }
 int32_t LiveGameDataHost::GetRacePointCount() {
-    RaceController* race = RaceController::Instance();
+    RaceController* race = MD_REQUIRE(RaceController::Instance(), "a level scene builds it");
     return race ? race->GetRacePointCount() : 0;
 }
 void LiveGameDataHost::InitArrows() {
@@ -210,7 +210,7 @@ void LiveGameDataHost::InitArrows() {
 // --- ad controller ----------------------------------------------------------------------
 
 float LiveGameDataHost::currHypermodeDuration() {
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     return ads ? ads->currHypermodeDuration : 0;
 }
 void LiveGameDataHost::currHypermodeDuration(float value) {
@@ -218,7 +218,7 @@ void LiveGameDataHost::currHypermodeDuration(float value) {
         ads->currHypermodeDuration = value;
 }
 float LiveGameDataHost::CurrFreeCarCooldown() {
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     return ads ? ads->CurrFreeCarCooldown() : 0;
 }
 void LiveGameDataHost::CurrFreeCarCooldown(float value) {
@@ -226,7 +226,7 @@ void LiveGameDataHost::CurrFreeCarCooldown(float value) {
         ads->CurrFreeCarCooldown(value);
 }
 bool LiveGameDataHost::JustShownAd() {
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     return ads && ads->JustShownAd();
 }
 void LiveGameDataHost::JustShownAd(bool value) {
@@ -237,7 +237,7 @@ void LiveGameDataHost::JustShownAd(bool value) {
 // --- upgrade popup ---------------------------------------------------------------------------
 
 int32_t LiveGameDataHost::UpgradesShown() {
-    UpgradeCarPopup* popup = UpgradeCarPopup::Instance();
+    UpgradeCarPopup* popup = MD_REQUIRE(UpgradeCarPopup::Instance(), "a level scene builds it");
     return popup ? popup->UpgradesShown() : 0;
 }
 void LiveGameDataHost::UpgradesShown(int32_t value) {
@@ -248,6 +248,7 @@ void LiveGameDataHost::UpgradesShown(int32_t value) {
 // --- level manager ------------------------------------------------------------------------
 
 bool LiveGameDataHost::ExtraLevelsEnabled() {
+    // Optional: a level scene loaded on its own has no level manager.
     LevelManager* levels = LevelManager::Instance();
     return levels && levels->ExtraLevelsEnabled;
 }
@@ -256,6 +257,7 @@ void LiveGameDataHost::LevelManagerFocusGained() {
     if (LevelManager* levels = LevelManager::Instance()) levels->OnApplicationFocus(true);
 }
 Earnings LiveGameDataHost::CalculateEarningsForActiveScene() {
+    // Optional: a level scene loaded on its own has no level manager, and earns nothing away.
     LevelManager* levels = LevelManager::Instance();
     if (!levels) return Earnings();
     return levels->CalulateEarnings(engine::World::Current().scenes().GetActiveScene().name);

@@ -1,5 +1,6 @@
 #include "game/level/UnlockPopupController.h"
 
+#include "engine/core/Check.h"
 #include "engine/render/Resources.h"
 #include "engine/ui/Image.h"
 #include "game/level/GameController.h"
@@ -18,7 +19,7 @@ void UnlockPopupController::Awake() {
 
 // Runs once the level's save is restored: the highest piece level is not known before.
 void UnlockPopupController::ShowPostcardIfDue() {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (!game || game->areaUnlocked || game->GetHighestCarLevel() < game->unlockCarLevel) return;
     ShowUnlockObject(game->unlockArea, true, true);
     UpdateLevelUnlocks();
@@ -38,7 +39,7 @@ engine::GameObject* UnlockPopupController::Showcase(int level) const {
 
 void UnlockPopupController::ShowUnlockObject(const std::string& _objectToUnlock, bool _showAfterUnlockCar,
                                              bool _area) {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (_area && game) game->areaUnlocked = true;
     if (postCardObject) postCardObject->SetActive(_area);
     if (unlockedObject) unlockedObject->gameObject()->SetActive(!_area);
@@ -63,7 +64,7 @@ void UnlockPopupController::HideUnlockPopup() {
     if (engine::GameObject* showcase = Showcase(currentUnlockLevel)) showcase->SetActive(false);
     Popup::Close(*this, bgAnim.get(), kStyle);
     // The piece level that opens the next area is followed by its postcard.
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (newArea && game && !game->areaUnlocked) {
         newArea = false;
         ShowUnlockObject(game->unlockArea, true, true);

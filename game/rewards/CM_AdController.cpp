@@ -32,7 +32,7 @@ GameController* Game() {
 
 // Requests a video whose outcome goes to `outcome` on this controller, if it still exists then.
 void RequestVideo(CM_AdController* self, void (CM_AdController::*outcome)(bool), int position) {
-    Ad* ad = Ad::Instance();
+    Ad* ad = MD_REQUIRE(Ad::Instance(), "a level scene builds it");
     if (!ad) return;
     engine::Ref<CM_AdController> ref(self);
     ad->ShowRewardAd(
@@ -329,9 +329,10 @@ void CM_AdController::ShowUpgradeCarVideo(std::function<void()> callback, int po
 
 void CM_AdController::CompletedUpgradeCarVideo(bool success) {
     upgradeCarSuccess = success;
-    // Optional: the ad controller is also tested without the popups.
-    if (!success)
+    if (!success) {
+        // Optional: the ad controller is also tested without the popups.
         if (UpgradeCarPopup* popup = UpgradeCarPopup::Instance()) popup->HideUpgradeCar();
+    }
     FinishVideo(success, "VideoReward:UpgradeCar:Complete", nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -35,7 +36,7 @@ std::string Fill(const std::string& format, const std::string& value) {
 }
 
 bool RewardVideoAvailable() {
-    Ad* ad = Ad::Instance();
+    Ad* ad = MD_REQUIRE(Ad::Instance(), "a level scene builds it");
     return ad && ad->RewardAdIsAvailable();
 }
 
@@ -222,7 +223,7 @@ void DoubleSpinner::OnSpinPress() {
 }
 
 void DoubleSpinner::AdSpin() {
-    Ad* ad = Ad::Instance();
+    Ad* ad = MD_REQUIRE(Ad::Instance(), "a level scene builds it");
     if (!ad) {
         engine::Log::Error("Reward wheel: no ad service in the scene for the outer spin");
         return;

@@ -22,14 +22,15 @@ void DoubleSpinnerController::OnDestroy() {
     if (instance_.get() == this) instance_ = nullptr;
 }
 
-// The showcase scene presents this wheel without a game to pause, so the controller is optional.
 void DoubleSpinnerController::ShowSpinner() {
+    // Optional: the showcase scene has no game to pause.
     if (GameController* game = GameController::Instance()) game->UIIsOpen(true);
     engine::TweenAnimation::PlayForwardById(animations.get(), kAnimationId, true);
 }
 
 void DoubleSpinnerController::HideSpinner() {
     if (isSpinning) return;
+    // Optional: the showcase scene has no game to resume.
     if (GameController* game = GameController::Instance()) game->UIIsOpen(false);
     engine::TweenAnimation::PlayBackwardsById(animations.get(), kAnimationId, true);
 }

@@ -49,7 +49,7 @@ void FreeCarPopup::ShowFreeCar(int carlevel) {
 }
 
 void FreeCarPopup::ShowPictures() const {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     const std::string sprite = isGetEgg ? eggSprite : game ? game->GetIsoSprite(freeIndex) : "";
     for (engine::Image* picture : {offeredPicture.get(), grantedPicture.get()})
         if (picture && !sprite.empty()) picture->sprite(engine::Resources::GetSprite(sprite));
@@ -64,7 +64,7 @@ void FreeCarPopup::ShowVariant(bool egg) {
 
 // The egg uses the showcase's last child, a piece its level's own.
 void FreeCarPopup::SetShowcaseShown(bool shown) const {
-    UnlockPopupController* unlock = UnlockPopupController::Instance();
+    UnlockPopupController* unlock = MD_REQUIRE(UnlockPopupController::Instance(), "a level scene builds it");
     if (!unlock) return;
     engine::GameObject* showcase = unlock->dragonUnlockShow.get();
     const int last = showcase ? showcase->transform()->childCount() - 1 : -1;
@@ -80,7 +80,7 @@ void FreeCarPopup::SetShowcaseShown(bool shown) const {
 void FreeCarPopup::WatchAdTogetFree() {
     ShowVideoButton(false);
     OrvaneSDK::SendStreamEvent(kVideoEvent, "", false);
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     if (!ads) {
         engine::Log::Error("FreeCarPopup: no ad controller in the scene to show the free-piece video");
         return;
@@ -114,7 +114,7 @@ void FreeCarPopup::OpenEggForVideo() {
     if (BtnsOfEgg) BtnsOfEgg->SetActive(false);
     OrvaneSDK::SendStreamEvent(kVideoEvent, "", false);
     HideFreeCar();
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     if (!ads) {
         engine::Log::Error("FreeCarPopup: no ad controller in the scene to show the egg video");
         return;

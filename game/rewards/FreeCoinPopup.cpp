@@ -63,7 +63,7 @@ void FreeCoinPopup::ShowFreeCoin(const Value& coin, int id) {
 }
 
 FreeCoinPopup::Value FreeCoinPopup::GoldBoxCoins() {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (!game) return Value(0);
     const int level = std::max(game->GetHighestCarLevel() - kGoldBoxLevelsBelow, 0);
     return Value(kGoldBoxPrices) * game->GetShopCarPrice(level);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/ParticleSystem.h"
@@ -74,7 +75,7 @@ void IdleEarningsPopupController::ShowEarningsPopup(const Value& _earnings) {
 
 void IdleEarningsPopupController::HideEarningsPopup() {
     if (!IsOpen()) return;  // the timed close after a doubling, when the player closed first
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     const bool doubled = ads && ads->DoubledEarnings();
     if (!doubled) AnalyticsLog::DesignEvent(kCloseEvent);
     if (ads) ads->DoubledEarnings(false);
@@ -94,7 +95,7 @@ Popup::Style IdleEarningsPopupController::PopupStyle(bool closeSound) {
 
 void IdleEarningsPopupController::ShowDoublerVideo() {
     OrvaneSDK::SendStreamEvent(kDoubleEvent, "", false);
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     if (!ads) {
         engine::Log::Error("IdleEarningsPopup: no ad controller in the scene to show the doubler video");
         return;

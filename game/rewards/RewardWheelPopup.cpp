@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/audio/Audio.h"
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/board/ParkingController.h"
@@ -39,14 +40,14 @@ void RewardWheelPopup::ShowSpinner() {
 
 void RewardWheelPopup::HideSpinner() {
     using Quarrystone::Module::DoubleSpinner::DoubleSpinner;
-    DoubleSpinner* wheel = DoubleSpinner::Instance();
+    DoubleSpinner* wheel = MD_REQUIRE(DoubleSpinner::Instance(), "a level scene builds it");
     if (!IsOpen() || (wheel && wheel->AnyRingSpinning())) return;
     Popup::Close(*this, bgAnim.get(), kStyle);
 }
 
 Value RewardWheelPopup::CoinsFor(float minutes) {
-    GameController* game = GameController::Instance();
-    ParkingController* board = ParkingController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
+    ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it");
     if (!game || !(minutes > 0)) return 0;
     Value perMinute = game->CarPrice() / Value(10);
     if (board) {
@@ -57,7 +58,7 @@ Value RewardWheelPopup::CoinsFor(float minutes) {
 }
 
 void RewardWheelPopup::Grant(float minutes) {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (!game) {
         engine::Log::Error("Reward wheel: no game controller to pay the reward into");
         return;

@@ -93,7 +93,7 @@ Popup::Style ShopPopupController::PopupStyle() {
 }
 
 void ShopPopupController::Update() {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (!game) return;
     const Value total = game->CurrCurrency() + game->CurrencyToAdd();
     if (total != prevCurrency && IsShowing()) SetupShop();
@@ -101,13 +101,13 @@ void ShopPopupController::Update() {
     SetCurrencyLabel();
     // The badge on the shop button (and what the rows offer) follows the free-piece offer and the
     // highest level also while the shop is closed.
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     const bool ready = ads && ads->CanGetFreeCar();
     if (ready != freeCarReady_ || game->GetHighestCarLevel() != shownHighest_) SetupShop();
 }
 
 void ShopPopupController::SetCurrencyLabel() {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (!currency || !game) return;
     const std::string text = game->CurrCurrency().ValueString();
     if (currency->text != text) currency->text = text;
@@ -159,12 +159,12 @@ void ShopPopupController::CompletedAd() {
 // --- buying ------------------------------------------------------------------------------
 
 bool ShopPopupController::NoFreeSpot() {
-    ParkingController* board = ParkingController::Instance();
+    ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it");
     return !board || !board->GetFirstAvailableSpot();
 }
 
 void ShopPopupController::HandleBuy(int rowId) {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (!game || rowId < 0 || rowId >= game->CarLevelCount()) return;
     if (NoFreeSpot()) {
         if (InformationPopupController* toast =
@@ -188,7 +188,7 @@ void ShopPopupController::HandleBuy(int rowId) {
 
 void ShopPopupController::HandleRewardedVideoButton(int rowId) {
     using Quarrystone::Lanternfall::Ads::Ad;
-    Ad* ad = Ad::Instance();
+    Ad* ad = MD_REQUIRE(Ad::Instance(), "a level scene builds it");
     if (ad && ad->RewardAdIsAvailable() && rowId == discountCarLevel) {
         OrvaneSDK::SendStreamEvent(kDiscountEvent, "", false);
         engine::Ref<ShopPopupController> self(this);
@@ -206,7 +206,7 @@ void ShopPopupController::HandleRewardedVideoButton(int rowId) {
         return;
     }
     OrvaneSDK::SendStreamEvent(kFreeCarEvent, "", false);
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     if (!ads) {
         engine::Log::Error("ShopPopup: no ad controller in the scene for the free piece");
         return;
@@ -223,7 +223,7 @@ void ShopPopupController::HandleRewardedVideoButton(int rowId) {
 void ShopPopupController::CompletedRewardedVideoDiscount(bool success) {
     if (!success) return;
     if (!DataController::DebugPanelPresent()) AnalyticsLog::DesignEvent(kDiscountDesignEvent);
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (game && discountCarLevel >= 0 && discountCarLevel < static_cast<int>(game->carDiscountCounter.size()))
         game->carDiscountCounter[static_cast<size_t>(discountCarLevel)] += 1;
     SetupShop();
@@ -232,7 +232,7 @@ void ShopPopupController::CompletedRewardedVideoDiscount(bool success) {
 // --- the rows ------------------------------------------------------------------------------
 
 void ShopPopupController::SetPrices() {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (!game) return;
     const int levels = game->CarLevelCount();
     for (int r = 0; r < RowCount(); ++r) {
@@ -249,7 +249,7 @@ void ShopPopupController::SetPrices() {
 }
 
 void ShopPopupController::SetupShop() {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (!game || rows.empty()) return;
     shownHighest_ = game->GetHighestCarLevel();
     SetPrices();
@@ -299,7 +299,7 @@ void ShopPopupController::ShowLevelBadge(int id) {
 }
 
 engine::Sprite ShopPopupController::DigitSprite(int digit) const {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (!game || digit < 0 || digit > 9) return {};
     // The number pictures loaded at start, else the level display's digits.
     if (game->sprites.size() >= 10 && game->sprites[static_cast<size_t>(digit)])
@@ -351,12 +351,12 @@ void ShopPopupController::SetDiscountOffer() {
 }
 
 int ShopPopupController::FreeCarRow() const {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     return game ? std::max(game->GetHighestCarLevel() - kFreeCarLevelsBelowHighest, 0) : 0;
 }
 
 void ShopPopupController::SetFreeCarOffer() {
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     freeCarReady_ = ads && ads->CanGetFreeCar();
     const int row = FreeCarRow();
     if (freeCarReady_) {
@@ -375,7 +375,7 @@ void ShopPopupController::SetVideoButton(int row, bool shown) {
 // --- what the rows show ----------------------------------------------------------------------
 
 int ShopPopupController::HighestBuyableRow() const {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     return game ? std::max(game->GetHighestCarLevel() - carsBelowHighestLevel, 0) : 0;
 }
 
@@ -390,7 +390,7 @@ bool ShopPopupController::RowOverlaid(int row) const {
 }
 
 bool ShopPopupController::RowLocked(int row) const {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     return !game || !game->CheckCarUnlocked(row);
 }
 

@@ -24,7 +24,7 @@ void ShowSprite(engine::Image* image, const std::string& sprite) {
 }
 
 Car* CarOnLastSpot(const GameController& game) {
-    ParkingController* board = ParkingController::Instance();
+    ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it");
     ParkingSpot* spot = board ? board->GetParkingSpotById(game.LastParkingSpotId()) : nullptr;
     return spot ? spot->CurrCar() : nullptr;
 }
@@ -56,7 +56,7 @@ void UpgradeCarPopup::ShowUpgradeCar(const std::string& objectToUnlock) {
     ShowVideoButton(true);
     ShowSprite(currentCar.get(), objectToUnlock);
     ShowSprite(currentUpgradeCar.get(), objectToUnlock);
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (!game) return;
     upgradeLevel = std::max(game->GetHighestCarLevel() - kShowcaseLevelsBelow, 0);
     game->ShowUpgradeDragon(upgradeLevel);
@@ -68,7 +68,7 @@ void UpgradeCarPopup::ShowUpgradeCar(const std::string& objectToUnlock) {
 void UpgradeCarPopup::WatchAdToUpgrade() {
     OrvaneSDK::SendStreamEvent("upgrage_CurrentBuy_Dragon", "", false);
     ShowVideoButton(false);
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     if (!ads) {
         engine::Log::Error("UpgradeCarPopup: no ad controller in the scene to show the upgrade video");
         HideUpgradeCar();
@@ -83,7 +83,7 @@ void UpgradeCarPopup::WatchAdToUpgrade() {
 }
 
 void UpgradeCarPopup::CompletedAd() {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     carToUpgrade = game ? CarOnLastSpot(*game) : nullptr;
     if (carToUpgrade) carToUpgrade->CanDrag(false);
     ShowPanels(true);
@@ -107,7 +107,7 @@ void UpgradeCarPopup::CompletedAd() {
 void UpgradeCarPopup::HighlightUpgradedCar() {
     if (!watchedAd) return;
     watchedAd = false;
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     Car* car = carToUpgrade.get();
     if (!car || !game) return;
     car->CanDrag(true);

@@ -1,5 +1,6 @@
 #include "game/rewards/VideoAdButtonDisabler.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -15,22 +16,23 @@ namespace {
 using Quarrystone::Lanternfall::Ads::Ad;
 
 bool VideoAvailable() {
-    Ad* ad = Ad::Instance();
+    Ad* ad = MD_REQUIRE(Ad::Instance(), "a level scene builds it");
     return ad && ad->RewardAdIsAvailable();
 }
 
 bool TutorialWatched() {
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     return game && game->WatchedTutorial() != 0;
 }
 
 bool HypermodeRunning() {
-    CM_AdController* ads = CM_AdController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
     return ads && !ads->CanUseHyperMode();
 }
 
 bool IdleDoublerUsed() {
-    IdleEarningsPopupController* idle = IdleEarningsPopupController::Instance();
+    IdleEarningsPopupController* idle =
+        MD_REQUIRE(IdleEarningsPopupController::Instance(), "a level scene builds it");
     return idle && idle->watchedIdleAd;
 }
 
@@ -63,7 +65,7 @@ void VideoAdButtonDisabler::StartPulse() {
 
 bool VideoAdButtonDisabler::ShouldShow() const {
     if (shopNotification) {
-        CM_AdController* ads = CM_AdController::Instance();
+        CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
         return ads && ads->CanGetFreeCar() && VideoAvailable();
     }
     // A gift-box button (freeBox) is shown first, and then the same rule as every video button

@@ -1,5 +1,6 @@
 #include "game/rewards/VideoTipsController.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "game/level/GameController.h"
 #include "game/rewards/Ad.h"
@@ -38,7 +39,7 @@ void VideoTipsController::OpenTips(int /*area*/) {
 void VideoTipsController::BtnOfVideo() {
     OrvaneSDK::SendStreamEvent("double_Reward", "", false);
     Close();
-    Ad* ad = Ad::Instance();
+    Ad* ad = MD_REQUIRE(Ad::Instance(), "a level scene builds it");
     if (!ad) return;
     engine::Ref<VideoTipsController> self(this);
     ad->ShowRewardAd(
@@ -53,8 +54,8 @@ void VideoTipsController::BtnOfClose() {
 }
 
 void VideoTipsController::CompletedWatchVideoForFillEnergy(bool success) {
-    CM_AdController* ads = CM_AdController::Instance();
-    GameController* game = GameController::Instance();
+    CM_AdController* ads = MD_REQUIRE(CM_AdController::Instance(), "a level scene builds it");
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     if (!success || !game || (ads && !ads->CanUseHyperMode())) return;
     game->CurrentRaceEnergy(game->RaceEnergyPot());
     game->HypermodePressed();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameController.h"
@@ -9,10 +10,10 @@
 
 void WheelHudButton::Update() {
     using Quarrystone::Module::DoubleSpinner::DoubleSpinner;
-    GameController* game = GameController::Instance();
+    GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
     const bool shown = game && game->WatchedTutorial() != 0;
     if (button && button->activeSelf() != shown) button->SetActive(shown);
-    DoubleSpinner* wheel = DoubleSpinner::Instance();
+    DoubleSpinner* wheel = MD_REQUIRE(DoubleSpinner::Instance(), "a level scene builds it");
     const int count = wheel ? wheel->SpinCount() : 0;
     if (badge && badge->activeSelf() != (count > 0)) badge->SetActive(count > 0);
     if (count == shownCount_) return;

@@ -1,5 +1,6 @@
 #include "game/scenes/CarSkin.h"
 
+#include "engine/core/Check.h"
 #include "engine/render/Animator.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/Car.h"
@@ -17,7 +18,7 @@ void CarSkin::Refresh() {
     Car* piece = car.get();
     if (!piece) return;
     if (piece->CarLevel() != shownLevel_) {
-        GameController* game = GameController::Instance();
+        GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
         if (game && piece->SR && piece->CarLevel() >= 0) {
             shownLevel_ = piece->CarLevel();
             piece->SR->SetSprite(game->GetIsoSprite(shownLevel_));

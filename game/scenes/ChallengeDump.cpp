@@ -11,6 +11,9 @@
 #include "game/challenges/DailyChallengePrompt.h"
 #include "game/scenes/ChallengePanelBuilder.h"
 
+// A dump reports what exists, so its silent Instance() lookups are optional: a scene without
+// the object (the showcase, a broken level) answers with that part empty, and the game goes on.
+
 using namespace DailyChallenges;
 using Json = ChallengeDump::Json;
 

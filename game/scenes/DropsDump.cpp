@@ -12,6 +12,9 @@
 #include "game/board/RandomRewardController.h"
 #include "game/scenes/DumpJson.h"
 
+// A dump reports what exists, so its silent Instance() lookups are optional: a scene without
+// the object (the showcase, a broken level) answers with that part empty, and the game goes on.
+
 using Json = DropsDump::Json;
 
 namespace {

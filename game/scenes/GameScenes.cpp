@@ -116,10 +116,12 @@ void BuildLevelManager() {
     // The hypermode clock lives in each level's ad controller, the crate wait in its drop
     // controller and board; a scene without a drop controller sets no indicator timer.
     manager->hypermodeDurationSource = [] {
+        // Optional: the level manager asks from every scene, and only a level builds one.
         CM_AdController* ads = CM_AdController::Instance();
         return ads ? ads->currHypermodeDuration : 0.0f;
     };
     manager->crateWaitSource = []() -> std::optional<float> {
+        // Optional: the level manager asks from every scene, and only a level builds these two.
         RandomRewardController* drops = RandomRewardController::Instance();
         ParkingController* board = ParkingController::Instance();
         if (!drops || !board) return std::nullopt;
@@ -220,6 +222,8 @@ GameScenes::LevelServices GameScenes::AddLevelServices(engine::World& world, con
     services.menu = FoldoutMenuBuilder::Build(uiSpace);
     // The refusal texts of a sale follow the menu's language.
     Car::languageIndex = [] {
+        // Optional: the hook outlives the level that set it; a world without the menu shows the
+        // first language.
         FoldoutMenu* menu = FoldoutMenu::Instance();
         return menu ? menu->laguaID : 0;
     };

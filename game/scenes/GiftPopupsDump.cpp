@@ -12,6 +12,9 @@
 #include "game/rewards/UpgradeCarPopup.h"
 #include "game/scenes/DumpJson.h"
 
+// A dump reports what exists, so its silent Instance() lookups are optional: a scene without
+// the object (the showcase, a broken level) answers with that part empty, and the game goes on.
+
 using Json = GiftPopupsDump::Json;
 using engine::Vec2;
 

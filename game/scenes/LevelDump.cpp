@@ -19,6 +19,9 @@
 #include "game/scenes/GiftPopupsDump.h"
 #include "game/ui/InformationPopupController.h"
 
+// A dump reports what exists, so its silent Instance() lookups are optional: a scene without
+// the object (the showcase, a broken level) answers with that part empty, and the game goes on.
+
 using Json = LevelDump::Json;
 using engine::Vec2;
 

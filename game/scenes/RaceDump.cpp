@@ -17,6 +17,9 @@
 #include "game/rewards/CM_AdController.h"
 #include "game/scenes/DumpJson.h"
 
+// A dump reports what exists, so its silent Instance() lookups are optional: a scene without
+// the object (the showcase, a broken level) answers with that part empty, and the game goes on.
+
 using engine::Vec2;
 using Json = RaceDump::Json;
 

@@ -20,6 +20,9 @@
 #include "game/scenes/RewardWheelBuilder.h"
 #include "game/scenes/SpinnerControllerBuilder.h"
 
+// A dump reports what exists, so its silent Instance() lookups are optional: a scene without
+// the object (the showcase, a broken level) answers with that part empty, and the game goes on.
+
 using Json = RewardsDump::Json;
 using Quarrystone::Module::DoubleSpinner::CumulativeReward;
 using Quarrystone::Module::DoubleSpinner::DoubleSpinner;

@@ -21,6 +21,9 @@
 #include "game/persistence/PackedDateTime.h"
 #include "game/ui/FoldoutMenu.h"
 
+// A dump reports what exists, so its silent Instance() lookups are optional: a scene without
+// the object (the showcase, a broken level) answers with that part empty, and the game goes on.
+
 namespace {
 
 using Json = SaveDump::Json;

@@ -10,6 +10,9 @@
 #include "game/rewards/ShopPopupController.h"
 #include "game/scenes/ShopBuilder.h"
 
+// A dump reports what exists, so its silent Instance() lookups are optional: a scene without
+// the object (the showcase, a broken level) answers with that part empty, and the game goes on.
+
 using Json = ShopDump::Json;
 using Shop = ShopPopupController;
 

@@ -80,3 +80,31 @@ void HudView::ShowFinishCross(bool shown) {
     finishCross_ = shown;
     if (w_.crossFinish) w_.crossFinish->enabled(shown);
 }
+
+void HudView::ShowHypermodeFill(float fill) {
+    if (w_.hypermodeSlider) w_.hypermodeSlider->value(fill);
+}
+
+void HudView::ShowHypermodeButton(const engine::Sprite& picture) {
+    hypermodeButton_ = picture.name;
+    if (w_.hypermodeButton && w_.hypermodeButton->sprite().name != picture.name)
+        w_.hypermodeButton->sprite(picture);
+}
+
+void HudView::HideHypermodeButton() {
+    if (w_.hypermodeButton) w_.hypermodeButton->gameObject()->SetActive(false);
+}
+
+void HudView::ShowRateCaption(const std::string& text) {
+    if (w_.rateCaption && w_.rateCaption->text != text) w_.rateCaption->text = text;
+}
+
+void HudView::ShowTitles(const std::vector<std::string>& sprites) {
+    for (size_t i = 0; i < w_.titleImages.size() && i < sprites.size(); ++i) {
+        engine::Image* image = w_.titleImages[i].get();
+        const std::string& name = sprites[i];
+        if (!image || name.empty() || image->sprite().name == name) continue;
+        image->sprite(engine::Resources::GetSprite(name));
+        image->SetNativeSize();
+    }
+}

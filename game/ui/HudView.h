@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 
 namespace engine {
+struct Sprite;
 class Image;
 class Slider;
 class SpriteRenderer;
@@ -13,7 +14,8 @@ class Text;
 }  // namespace engine
 
 // The HUD of a level scene as its controller writes it: the labels, the level bar and its digits,
-// the buy and sell buttons and the finish cross. It keeps what each label shows, so a headless run
+// the buy and sell buttons, the finish cross, the hypermode bar and button, and the pictures and
+// caption that follow the language. It keeps what each label shows, so a headless run
 // reads the HUD without a renderer. The widgets stay fields of the controller (the scene builder
 // wires them there); the view holds references to those fields, so it follows later rewiring.
 class HudView {
@@ -32,6 +34,11 @@ class HudView {
         engine::Ref<engine::SpriteRenderer>& crossFinish;
         // The digit pictures 0 to 9 of the level badge.
         const std::vector<std::string>& digitSprites;
+        engine::Ref<engine::Slider>& hypermodeSlider;
+        engine::Ref<engine::Image>& hypermodeButton;
+        // The caption under the rate ("per second" in the player's language) and the panel titles.
+        engine::Ref<engine::Text>& rateCaption;
+        std::vector<engine::Ref<engine::Image>>& titleImages;
     };
 
     // The sell button's opacity away from a drag, and how fast it changes.
@@ -55,6 +62,14 @@ class HudView {
     // Fades the sell button in while a piece is held and back to its idle opacity after.
     void ShowSellButtonFor(bool holding);
     void ShowFinishCross(bool shown);
+    // The energy bar, 0 empty to 1 full.
+    void ShowHypermodeFill(float fill);
+    // The hypermode button's picture; a picture already shown is not set again.
+    void ShowHypermodeButton(const engine::Sprite& picture);
+    void HideHypermodeButton();
+    void ShowRateCaption(const std::string& text);
+    // The panel title of each entry of `sprites` (by position); an empty name keeps its picture.
+    void ShowTitles(const std::vector<std::string>& sprites);
 
     const std::string& BalanceText() const { return balance_; }
     const std::string& RateText() const { return rate_; }
@@ -62,6 +77,7 @@ class HudView {
     const std::string& LevelNumberText() const { return levelNumber_; }
     const std::string& BuyPieceSprite() const { return buyPiece_; }
     bool FinishCrossShown() const { return finishCross_; }
+    const std::string& HypermodeButtonSprite() const { return hypermodeButton_; }
 
   private:
     static void SetLabel(const engine::Ref<engine::Text>& label, std::string& mirror,
@@ -69,6 +85,6 @@ class HudView {
     void SetDigit(int child, int digit, bool shown);
 
     Widgets w_;
-    std::string balance_, rate_, carPrice_, levelNumber_, buyPiece_;
+    std::string balance_, rate_, carPrice_, levelNumber_, buyPiece_, hypermodeButton_;
     bool finishCross_ = false;
 };

@@ -54,6 +54,7 @@ void Popup::Close(engine::Component& popup, engine::GameObject* animations, cons
     auto& open = OpenPopups();
     std::erase_if(open, [&popup](const engine::Ref<engine::Component>& p) { return p.get() == &popup; });
     if (open.empty()) {
+        // Optional: popups are also tested without the settings menu.
         FoldoutMenu* menu = FoldoutMenu::Instance();
         // An unfolded settings panel still covers the board once it is back.
         BlockBoard(menu && menu->isVisible);

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Clock.h"
 #include "game/board/Car.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/DrivenLevelScene.h"
 
 // The driver's drag is a finger: it rests on the target before it lifts, so whatever the target
@@ -84,7 +85,8 @@ TEST_P(DriverDragToSell, SellsThePieceFromThatSpot) {
     EXPECT_EQ(Board()->GetCarCount(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(EverySpotOfTheFirstLevel, DriverDragToSell, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(EverySpotOfTheFirstLevel, DriverDragToSell, ::testing::Values(0, 1, 2, 3),
+                         CaseNames::Numbered("Spot"));
 
 // A racing piece cannot be dragged: a press on its spot lands on its recall button. The drag is
 // refused with the reason instead of answering ok, and the racer races on.

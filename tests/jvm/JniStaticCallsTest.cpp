@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <thread>
 
@@ -32,6 +33,10 @@ struct TextCase {
     const char* javaSees;   // the code points on the Java side
     std::string backAgain;  // what comes back from Java
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class JniText : public JniCalls, public ::testing::WithParamInterface<TextCase> {};
 
@@ -93,6 +98,10 @@ struct MissingCase {
     JavaArgs args;
     const char* logged;
 };
+
+void PrintTo(const MissingCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class JniMissingMethod : public JniCalls, public ::testing::WithParamInterface<MissingCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -93,6 +94,10 @@ struct CallCase {
     std::function<void()> call;
     std::vector<std::string> received;
 };
+
+void PrintTo(const CallCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SdkCallOverJni : public SdkOverJni, public ::testing::WithParamInterface<CallCase> {};
 
@@ -408,6 +413,10 @@ struct SdkMessageCase {
     engine::LogLevel level;
     std::vector<std::string> logged;
 };
+
+void PrintTo(const SdkMessageCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class SdkMessageFromJava : public SdkOverJni, public ::testing::WithParamInterface<SdkMessageCase> {};
 

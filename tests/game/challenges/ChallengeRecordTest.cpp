@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,10 @@ struct TextCase {
     double second;
     const char* expected;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Placeholders : public ::testing::TestWithParam<TextCase> {};
 
@@ -48,6 +53,10 @@ struct TimerCase {
     double seconds;
     const char* expected;
 };
+
+void PrintTo(const TimerCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class WaitingTimer : public ::testing::TestWithParam<TimerCase> {};
 

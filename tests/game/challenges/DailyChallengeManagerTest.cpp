@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/platform/Application.h"
 #include "engine/platform/FileSystem.h"
 #include "game/challenges/DailyChallengePrompt.h"
@@ -26,6 +28,10 @@ struct ProgressCase {
     double progress;
     bool completed;
 };
+
+void PrintTo(const ProgressCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class Progress : public ChallengeTest, public ::testing::WithParamInterface<ProgressCase> {};
 
@@ -107,6 +113,10 @@ struct MainRewardCase {
     int startIndex;
     int expectedIndex;
 };
+
+void PrintTo(const MainRewardCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class MainRewardOverflow : public ChallengeTest, public ::testing::WithParamInterface<MainRewardCase> {};
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ struct RewardCase {
     std::vector<SpinReward> segments;  // applied in order to a reset reward
     float expected;
 };
+
+void PrintTo(const RewardCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const RewardCase kRewardCases[] = {
     {"InnerEquals100", {{"", RewardEffect::Equals, 100}}, 100},
@@ -71,6 +76,10 @@ struct RefillCase {
     double expectedNextInHours;
 };
 
+void PrintTo(const RefillCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const RefillCase kRefillCases[] = {
     {"NotYetDue", 4, 1, 4, 1},
     {"DueNowGivesOne", 4, 0, 5, 4},
@@ -99,6 +108,10 @@ struct CountdownCase {
     const char* text;
 };
 
+void PrintTo(const CountdownCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 const CountdownCase kCountdownCases[] = {
     {"CutDownToWholeSeconds", 3723.9, "01:02:03"},
     {"FourHours", 4 * kHour, "04:00:00"},
@@ -120,6 +133,10 @@ struct TableCase {
     const char* json;
     const char* error;  // part of the refusal
 };
+
+void PrintTo(const TableCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const char* const kGoodRing = R"({"segments": [{"label": "x{0}", "effect": "Multiply", "value": 2}]})";
 

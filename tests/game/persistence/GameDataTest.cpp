@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -153,6 +154,10 @@ struct TimeAwayCase {
     float hypermode;
 };
 
+void PrintTo(const TimeAwayCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RestoredTimers : public ::testing::TestWithParam<TimeAwayCase> {};
 
 // Time away runs the hypermode and the free-spin cooldown down; a clock set back (a negative time
@@ -177,6 +182,10 @@ struct ReturnCase {
     double idlePaid;
     float hypermode, spinCooldown;  // restored from 120 s and 3,600 s left
 };
+
+void PrintTo(const ReturnCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const int64_t kNowFrom1601 = GameData::JsonDateTime::FromDateTime(FakeGameDataHost{}.now).value;
 constexpr int64_t kHour = 3600 * engine::DateTime::kTicksPerSecond;

@@ -9,6 +9,7 @@
 #include "game/persistence/SaveFileCodec.h"
 #include "game/persistence/SaveFileStore.h"
 #include "game/persistence/SaveInspector.h"
+#include "tests/support/CaseNames.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ TEST_P(TodaysGameFile, NeedsNoRepairAndReadsBackAsItWasWritten) {
     EXPECT_EQ(Parsed(repaired.ToJson()), WithoutPieceReferences(Parsed(json)));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLevels, TodaysGameFile, testing::Values("data.txt", "data_A2.txt"));
+INSTANTIATE_TEST_SUITE_P(BothLevels, TodaysGameFile, testing::Values("data.txt", "data_A2.txt"),
+                         CaseNames::ByText);
 
 TEST(TodaysFiles, TheFirstLevelsSaveHoldsWhatTwentyMinutesOfPlayGave) {
     auto data = GameData::FromJson(Decoded("data.txt", SaveFileKind::GameData));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -21,6 +22,10 @@ struct IndexCase {
     int index;
     float snap;
 };
+
+void PrintTo(const IndexCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const IndexCase kIndexCases[] = {
     {"Unturned", 0, 0, 0},

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,10 @@ struct StopCase {
     int fps;
     uint64_t seed;
 };
+
+void PrintTo(const StopCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const StopCase kStopCases[] = {
     {"ThirtyFpsSeedOne", 30, 1}, {"ThirtyFpsSeedTwo", 30, 2},  {"SixtyFpsSeedThree", 60, 3},

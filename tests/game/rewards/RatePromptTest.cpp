@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,10 @@ struct GoneCase {
     int value;
 };
 
+void PrintTo(const GoneCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class RatePromptGoneTest : public RatePromptTest, public ::testing::WithParamInterface<GoneCase> {};
 
 TEST_P(RatePromptGoneTest, NeverShowsAndLeavesNoPromptToAsk) {
@@ -145,6 +150,10 @@ struct AnswerCase {
     const char* thanks;
     bool opensStore;
 };
+
+void PrintTo(const AnswerCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 const AnswerCase kAnswers[] = {
     {"RateWithANetwork", &P::PressedRateUs, true, true, P::kThanksForRating, true},

@@ -3,6 +3,7 @@
 // held back while hypermode runs, and the idle doubler following every ad outcome.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -96,6 +97,10 @@ struct ModeCase {
     const char* mode;
     bool rewarded;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* out) {
+    *out << c.mode;
+}
 
 class IdleDoublerModes : public ReturningGameButtons, public ::testing::WithParamInterface<ModeCase> {};
 

@@ -2,6 +2,8 @@
 // drags at screen points.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/platform/Settings.h"
 #include "game/rewards/ImprovedRateUsPrompt.h"
 
@@ -185,6 +187,10 @@ struct Blocker {
     const char* kind;
 };
 
+void PrintTo(const Blocker& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class DropsBeside : public Drops, public ::testing::WithParamInterface<Blocker> {};
 
 TEST_P(DropsBeside, NoCrateDropsBesideAWrappedPiece) {
@@ -214,6 +220,10 @@ struct MassDrop {
     int crates;
 };
 
+void PrintTo(const MassDrop& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class MassCrateDrops : public Drops, public ::testing::WithParamInterface<MassDrop> {};
 
 TEST_P(MassCrateDrops, PlaceAtMostOneCrateOnTheFirstFreeSpot) {
@@ -241,6 +251,10 @@ struct EggAnswer {
     const char* name;
     bool success;
 };
+
+void PrintTo(const EggAnswer& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class EggCallback : public Drops, public ::testing::WithParamInterface<EggAnswer> {};
 

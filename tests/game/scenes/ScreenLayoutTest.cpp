@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct FileCase {
     const ScreenLayout::Places& (*places)();
 };
 
+void PrintTo(const FileCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 // Each test points the resources at its own assets and puts the game's back afterwards.
 class GameAssetsAfter {
   public:
@@ -72,6 +77,10 @@ struct BrokenCase {
     const char* name;
     const char* text;  // null: no file at all
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BrokenLayout : public ::testing::TestWithParam<BrokenCase>, GameAssetsAfter {};
 

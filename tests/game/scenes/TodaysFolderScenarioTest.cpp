@@ -11,6 +11,7 @@
 #include "game/board/RaceController.h"
 #include "game/level/GameController.h"
 #include "game/scenes/LevelSceneBuilder.h"
+#include "tests/support/CaseNames.h"
 #include "tests/support/FrameTime.h"
 #include "tests/support/FreshDataFolder.h"
 
@@ -54,6 +55,6 @@ TEST_P(TodaysFolder, StartsWithNothingToRepair) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLevels, TodaysFolder, testing::Values("Main", "A2_Main"));
+INSTANTIATE_TEST_SUITE_P(BothLevels, TodaysFolder, testing::Values("Main", "A2_Main"), CaseNames::ByText);
 
 }  // namespace
