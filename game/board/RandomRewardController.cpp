@@ -79,8 +79,21 @@ bool RandomRewardController::SpawnCrateObject() {
 }
 
 void RandomRewardController::MassCrateDrop(int amountToSpawn) {
-    for (int i = 0; i < amountToSpawn; ++i)
-        if (!SpawnCrateObject()) return;
+    int placed = 0;
+    while (placed < amountToSpawn && SpawnCrateObject()) ++placed;
+    // One per failed call, not the amount asked: no more than one crate at a time lands anyway,
+    // and a claim made beside a crate must not pay more than one made on an empty board.
+    if (amountToSpawn > 0 && placed == 0) ++owedCrates;
+}
+
+// Looks before it tries, so a wrapped piece on the board does not also cancel a due timer drop
+// every frame, as a failed SpawnCrateObject() would.
+void RandomRewardController::DropOwedCrate() {
+    if (owedCrates <= 0) return;
+    const GameController* game = GameController::Instance();
+    const ParkingController* board = ParkingController::Instance();
+    if (!game || !game->WatchedTutorial() || !board || !board->CheckCanCreateEgg()) return;
+    if (SpawnCrateObject()) --owedCrates;
 }
 
 void RandomRewardController::CheckCondition() {
@@ -101,6 +114,7 @@ void RandomRewardController::CheckCondition() {
 }
 
 void RandomRewardController::Update() {
+    DropOwedCrate();
     float dt = engine::Time::deltaTime();
     if (canCreate) {
         delayTimer += dt;

@@ -18,6 +18,10 @@ enum class RandomReward : int { CrateDrop = 0, GoldTruck = 1, FlyingObject = 2 }
 // chooser decides what it is: a crate two times in three, a gold truck otherwise. The truck needs
 // no room, so it keeps the same pace as the crates instead of adding a second timer.
 //
+// A mass drop that places no crate (one already lies unopened, or the board is full) owes the
+// player one; owed crates drop one at a time, each as soon as one can land, ahead of the timer.
+// They live only as long as the level scene: leaving the game or the level loses them.
+//
 // Scene wiring: crateSprite (the crate's wrapping), goldTruck (the truck template; without it
 // every drop is a crate), canCreate (whether a drop is due when the scene starts).
 class RandomRewardController : public engine::Component {
@@ -34,6 +38,9 @@ class RandomRewardController : public engine::Component {
     std::string crateSprite;
     engine::Prefab goldTruck;
     std::array<bool, 3> possibleReward{true, true, false};
+    // Crates a challenge reward was claimed for but could not place. The claim is spent by then
+    // (the slot collected, its points given), so the crate is kept for the player instead of lost.
+    int owedCrates = 0;
     inline static float startPercentage = 75;
 
     static RandomRewardController* Instance();
@@ -48,7 +55,8 @@ class RandomRewardController : public engine::Component {
     // The same for a given highest level and a draw `r` from [0, startPercentage].
     static int CarLevelFor(int highestLevel, float r);
     int GetCrateSpawnFrequency() const { return crateSpawnFrequency; }
-    // Places up to `amountToSpawn` crates, stopping at the first that cannot be placed.
+    // Places up to `amountToSpawn` crates, stopping at the first that cannot be placed; as the
+    // first is itself wrapped, that is at most one. When it places none it owes one crate.
     void MassCrateDrop(int amountToSpawn);
     bool SpawnCrateObject();
     void CheckCondition();
@@ -59,6 +67,8 @@ class RandomRewardController : public engine::Component {
     GoldTruck* CurrentGoldTruck() const;
 
   private:
+    // Drops one owed crate when one can land: the tutorial watched, a free spot, no wrapped piece.
+    void DropOwedCrate();
     // What a due drop becomes: the chooser's pick while a truck may come, else a crate.
     bool DropDueReward();
     bool TruckMayCome() const;

@@ -20,6 +20,7 @@
 #include "game/challenges/DailyChallengeLayout.h"
 #include "game/challenges/DailyChallengeManager.h"
 #include "game/challenges/DailyChallengePrompt.h"
+#include "game/challenges/MassCrateDropReward.h"
 #include "game/challenges/RewardCustomValue.h"
 #include "game/level/LevelPopupController.h"
 #include "game/level/UnlockPopupController.h"
@@ -28,6 +29,7 @@
 #include "game/persistence/DailyChallenges/DataController.h"
 #include "game/rewards/FreeCarPopup.h"
 #include "game/rewards/ImprovedRateUsPrompt.h"
+#include "game/scenes/ChallengePanelBuilder.h"
 #include "game/sdk/DesktopAds.h"
 #include "game/sdk/PublisherCohorts.h"
 #include "tests/game/challenges/ChallengeFixture.h"
@@ -372,6 +374,49 @@ TEST_F(ChallengeScene, ASwitchOfLevelHandsTheComponentsToTheNewScene) {
     Manager::CollectDailyChallenge(IndexOf("Merge"));
     Quarrystone::Ferrowind::Value paid = second->CurrCurrency();
     EXPECT_GT(paid.value(), balance.value());
+}
+
+}  // namespace
+
+namespace {
+
+// A crate reward claimed while a crate lies unopened cannot land beside it; the crate comes once
+// the player has opened the first, instead of the claim paying nothing.
+TEST_F(ChallengeScene, ACrateRewardClaimedBesideAnUnopenedCrateDropsItOnceThatOneIsOpened) {
+    Challenge merge = MakeChallenge("Merge", "CarMerged", 1);
+    merge.dailyReward.generalRewardData.rewardType = MassCrateDropReward::kName;
+    merge.dailyReward.generalRewardData.variableData = challenge_test::Fixed(2);
+    Play(Catalogue({merge, MakeChallenge("Buy", "CarBought", 50)}));
+    engine::Settings::SetInt(ImprovedRateUsPrompt::kShownKey, 1);  // it would cover the board
+    RandomRewardController* drops = RandomRewardController::Instance();
+    drops->possibleReward[static_cast<size_t>(RandomReward::GoldTruck)] = false;
+    auto crates = [this] {
+        int n = 0;
+        for (const auto& spot : board->GetParkingSpots())
+            if (spot->IsVisible() && spot->CurrCar() && spot->CurrCar()->WrappedKind() == "crate") ++n;
+        return n;
+    };
+    BuyAndMerge();
+    ASSERT_TRUE(SlotOf("Merge").completed);
+    backend.StepSeconds(32);  // the crate timer's drop
+    ASSERT_EQ(CarOn(1) ? CarOn(1)->WrappedKind() : "", "crate");
+    const int pieces = CarsOnBoard();
+
+    OpenPanel();
+    Tap("claim:" + std::to_string(IndexOf("Merge")));
+    EXPECT_TRUE(SlotOf("Merge").collected);
+    EXPECT_EQ(CarsOnBoard(), pieces) << "a second crate beside the unopened one";
+    Tap(ChallengePanelBuilder::kCloseName);
+    backend.StepSeconds(3);
+    EXPECT_EQ(CarsOnBoard(), pieces);
+
+    Tap("spot:1");  // the waiting crate offers the egg popup; its plain button opens it
+    backend.StepSeconds(0.6);
+    Tap("EggOpen");
+    backend.StepSeconds(0.2);
+    ASSERT_EQ(CarOn(1)->WrappedKind(), "") << "the first crate did not open";
+    backend.StepSeconds(2);
+    EXPECT_EQ(crates(), 1) << "the claimed crate did not drop after the first was opened";
 }
 
 }  // namespace
