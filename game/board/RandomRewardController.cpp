@@ -90,8 +90,8 @@ void RandomRewardController::MassCrateDrop(int amountToSpawn) {
 // every frame, as a failed SpawnCrateObject() would.
 void RandomRewardController::DropOwedCrate() {
     if (owedCrates <= 0) return;
-    const GameController* game = GameController::Instance();
-    const ParkingController* board = ParkingController::Instance();
+    const GameController* game = MD_REQUIRE(GameController::Instance(), "a level scene builds it");
+    const ParkingController* board = MD_REQUIRE(ParkingController::Instance(), "a level scene builds it");
     if (!game || !game->WatchedTutorial() || !board || !board->CheckCanCreateEgg()) return;
     if (SpawnCrateObject()) --owedCrates;
 }
