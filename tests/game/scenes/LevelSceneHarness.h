@@ -33,6 +33,7 @@ class LevelSceneHarness {
     // Loads `scene` and lets it settle; resource problems are gathered in problems_.
     void Load(const std::string& scene) {
         UseGameAssets();
+        Unload();  // a second load (a restart) must not leave the first hook behind
         hook_ = engine::Log::AddHook([this](const engine::LogLine& line) {
             if (line.text.rfind("Resources:", 0) == 0 && line.level != engine::LogLevel::Info)
                 problems_.push_back(line.text);
@@ -47,7 +48,12 @@ class LevelSceneHarness {
         ASSERT_NE(game, nullptr);
         ASSERT_NE(board, nullptr);
     }
-    void Unload() { engine::Log::RemoveHook(hook_); }
+    // The hook writes into this harness, so it goes with it even when a test forgets to unload.
+    ~LevelSceneHarness() { Unload(); }
+    void Unload() {
+        if (hook_ != 0) engine::Log::RemoveHook(hook_);
+        hook_ = 0;
+    }
 
     std::optional<engine::Vec2> Find(const std::string& name) {
         auto targets = LevelDump::Targets();
