@@ -7,7 +7,6 @@
 #include <sstream>
 #include <thread>
 
-#include "app/AppServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/JavaBridge.h"
@@ -61,7 +60,6 @@ class SdkOverJni : public ::testing::Test {
         OrvaneSDK::Reset();
         engine::JavaBridge::SetCurrent(TestJvm::NewCalls());
         Script("reset", {});
-        world.Get<AppServices>();
     }
     void TearDown() override {
         engine::JavaBridge::SetCurrent(nullptr);
@@ -69,7 +67,7 @@ class SdkOverJni : public ::testing::Test {
         OrvaneControl::Reset();
         OrvaneSDK::Reset();
     }
-    // Java's answers are handed over by the app's per-frame services.
+    // Java's answers are handed over by the world's own step.
     void Frame() { world.Step(kFrame); }
 
     FreshDataFolder data;
