@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iostream>
 
-#include "app/AppServices.h"
 #include "app/AssetFolders.h"
 #include "app/DemoScene.h"
 #include "app/Driver.h"
@@ -133,7 +132,6 @@ int GameApp::Run() {
     {
         engine::World world;
         world.time().targetFrameRate = 30;
-        world.Get<AppServices>();
         world.Get<engine::UiSystem>();
         RegisterScenes(world);
         if (!world.scenes().LoadSceneImmediate(FirstScene())) {

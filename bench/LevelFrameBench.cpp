@@ -1,10 +1,8 @@
 // One frame of a level scene with every parking spot taken, headless (nothing drawn): the cost
-// the game pays thirty times a second while idle on a full board. Target: under 100 us a frame.
-// The pair beside it runs the same frame with the app's per-frame services, which hand over the
-// answers queued by native code: what the queue costs a level frame when nothing is queued.
+// the game pays thirty times a second while idle on a full board, the hand-over of the answers
+// queued by native code included (nothing is queued). Target: under 100 us a frame.
 #include <benchmark/benchmark.h>
 
-#include "app/AppServices.h"
 #include "app/GameApp.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/Log.h"
@@ -25,7 +23,7 @@ void FillBoard(engine::HeadlessBackend& backend) {
     backend.StepSeconds(3);  // the pieces glide home and the pop-ins end
 }
 
-void RunFullBoard(benchmark::State& state, bool nativeMessageQueue) {
+void BM_LevelFrameFullBoard(benchmark::State& state) {
     engine::Log::SetEchoToStderr(false);
     engine::Resources::SetAssetRoots({GameApp::GeneratedDir(), GameApp::AssetsDir()});
     engine::Resources::LoadAtlases(GameApp::GeneratedDir() + "/art");
@@ -33,7 +31,6 @@ void RunFullBoard(benchmark::State& state, bool nativeMessageQueue) {
     world.time().targetFrameRate = 30;
     LevelSceneBuilder::Register(world);
     world.scenes().LoadSceneImmediate(LevelSceneBuilder::kMainScene);
-    if (nativeMessageQueue) world.Get<AppServices>();
     engine::HeadlessBackend backend(world);
     backend.StepFrames(5);
     FillBoard(backend);
@@ -41,14 +38,6 @@ void RunFullBoard(benchmark::State& state, bool nativeMessageQueue) {
     for (auto _ : state) backend.RunFrame();
 }
 
-void BM_LevelFrameFullBoard(benchmark::State& state) {
-    RunFullBoard(state, false);
-}
 BENCHMARK(BM_LevelFrameFullBoard)->Unit(benchmark::kMicrosecond);
-
-void BM_LevelFrameFullBoardWithNativeMessageQueue(benchmark::State& state) {
-    RunFullBoard(state, true);
-}
-BENCHMARK(BM_LevelFrameFullBoardWithNativeMessageQueue)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

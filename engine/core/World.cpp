@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "engine/platform/NativeMessages.h"
+
 namespace engine {
 namespace {
 thread_local World* g_current = nullptr;
@@ -14,6 +16,7 @@ World::World() : scenes_(*this) {
     previous_ = g_current;
     g_current = this;
     id_ = g_nextWorldId++;
+    AddSubsystem(std::make_unique<NativeMessageDelivery>());
 }
 
 World::~World() {

@@ -26,7 +26,7 @@ namespace engine {
 // A frame (Step):
 //   1. time advances; frameCount grows
 //   2. Start for components that have not started
-//   3. subsystems' PreUpdate (pointer input, trigger contacts)
+//   3. subsystems' PreUpdate (messages from native code first, pointer input, trigger contacts)
 //   4. Update of every active component, in creation order
 //   5. delayed calls, then routines
 //   6. subsystems' PostUpdate (tweens)

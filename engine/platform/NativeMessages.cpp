@@ -51,7 +51,10 @@ void NativeMessages::Send(const std::string& objectName, const std::string& meth
 
 int NativeMessages::Deliver() {
     World* world = World::CurrentOrNull();
-    if (!world) return 0;  // nothing to deliver to yet; keep them for the first world
+    return world ? Deliver(*world) : 0;  // nothing to deliver to yet; keep them for the first world
+}
+
+int NativeMessages::Deliver(World& world) {
     std::vector<Message> batch;
     {
         std::lock_guard lock(QueueMutex());
@@ -59,7 +62,7 @@ int NativeMessages::Deliver() {
     }
     int delivered = 0;
     for (const Message& message : batch)
-        if (DeliverOne(*world, message)) ++delivered;
+        if (DeliverOne(world, message)) ++delivered;
     return delivered;
 }
 

@@ -8,7 +8,6 @@
 #include <sstream>
 #include <thread>
 
-#include "app/AppServices.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/JavaBridge.h"
@@ -62,7 +61,6 @@ class SdkOverJni : public ::testing::Test {
         OrvaneSDK::Reset();
         engine::JavaBridge::SetCurrent(TestJvm::NewCalls());
         Script("reset", {});
-        world.Get<AppServices>();
     }
     void TearDown() override {
         engine::JavaBridge::SetCurrent(nullptr);
@@ -70,7 +68,7 @@ class SdkOverJni : public ::testing::Test {
         OrvaneControl::Reset();
         OrvaneSDK::Reset();
     }
-    // Java's answers are handed over by the app's per-frame services.
+    // Java's answers are handed over by the world's own step.
     void Frame() { world.Step(kFrame); }
 
     FreshDataFolder data;

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 #include "engine/core/World.h"
+#include "tests/support/FrameTime.h"
 
 using namespace engine;
 
@@ -14,6 +19,17 @@ class Receiver : public Component {
         RegisterMessage("OnSuccess", [this](const std::string& argument) { received.push_back(argument); });
     }
     std::vector<std::string> received;
+};
+
+// Reads what the receiver has at its own Update, and answers with a message of its own.
+class SendsFromUpdate : public Component {
+  public:
+    void Update() override {
+        seen.push_back(receiver->received.size());
+        NativeMessages::Send("AdReceiver", "OnSuccess", "from update " + std::to_string(seen.size()));
+    }
+    Receiver* receiver = nullptr;
+    std::vector<size_t> seen;
 };
 
 class NativeMessagesTest : public ::testing::Test {
@@ -80,4 +96,41 @@ TEST_F(NativeMessagesTest, AThrowingHandlerIsLoggedAndDeliveryGoesOn) {
     NativeMessages::Deliver();
     EXPECT_TRUE(log.Contains(LogLevel::Error, "broken answer"));
     EXPECT_EQ(receiver->received, (std::vector<std::string>{"after"}));
+}
+
+// Native code answers from a thread of its own; nothing but the world's next step hands the
+// answers over, in the order sent, on the thread that steps the world, and only once.
+TEST_F(NativeMessagesTest, AMessageSentFromAnotherThreadArrivesOnTheNextStep) {
+    Receiver* receiver = world.Create("AdReceiver")->AddComponent<Receiver>();
+    std::vector<std::thread::id> receivedOn;
+    receiver->RegisterMessage("OnFail", [&](const std::string& argument) {
+        receiver->received.push_back(argument);
+        receivedOn.push_back(std::this_thread::get_id());
+    });
+    std::thread native([] {
+        NativeMessages::Send("AdReceiver", "OnFail", "first");
+        NativeMessages::Send("AdReceiver", "OnFail", "second");
+    });
+    native.join();
+    EXPECT_TRUE(receiver->received.empty()) << "delivered before the world stepped";
+
+    world.Step(kFrame);
+    EXPECT_EQ(receiver->received, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(receivedOn, (std::vector<std::thread::id>(2, std::this_thread::get_id())));
+    EXPECT_EQ(NativeMessages::PendingCount(), 0u);
+    world.Step(kFrame);
+    EXPECT_EQ(receiver->received.size(), 2u) << "a message was delivered twice";
+}
+
+// The answers queued before a frame are in place before its Update reads them; one sent during
+// the frame waits for the next.
+TEST_F(NativeMessagesTest, EachStepHandsTheQueueOverBeforeItsUpdates) {
+    Receiver* receiver = world.Create("AdReceiver")->AddComponent<Receiver>();
+    auto* sender = world.Create("Sender")->AddComponent<SendsFromUpdate>();
+    sender->receiver = receiver;
+    NativeMessages::Send("AdReceiver", "OnSuccess", "before");
+    world.Step(kFrame);
+    world.Step(kFrame);
+    EXPECT_EQ(sender->seen, (std::vector<size_t>{1, 2}));
+    EXPECT_EQ(receiver->received, (std::vector<std::string>{"before", "from update 1"}));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/NativeMessages.h"
@@ -283,11 +284,12 @@ TEST_F(DoubleSpinnerTest, AVideoThatEndsAfterTheCollectPaysNothingMore) {
     w.Settle();
     int collects = 0;
     w.wheel->onCollect.AddListener([&collects](float) { ++collects; });
+    engine::LogCapture log;
     w.wheel->OnSpinPress();  // the video starts
     w.wheel->OnCollectPress();
-    for (int i = 0; i < 30 * 3; ++i) w.Step();  // the simulated video answers in real seconds
-    w.wheel->OnAdSpin(true);                    // and a late answer arrives anyway
-    w.Step();
+    // The simulated video answers in real seconds, and its success reaches the wheel after the collect.
+    w.Step(static_cast<int>(std::ceil((DesktopAds::kSimulatedAdSeconds + 1) * 30)));
+    ASSERT_TRUE(log.Contains(engine::LogLevel::Error, "OnSuccess")) << "the video's answer never came";
     EXPECT_FALSE(w.Outer().IsSpinning);
     EXPECT_FALSE(w.wheel->RewardOpen());
     w.wheel->OnCollectPress();

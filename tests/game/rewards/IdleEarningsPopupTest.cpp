@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppServices.h"
 #include "app/Driver.h"
 #include "engine/audio/Audio.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -48,7 +47,6 @@ struct PlayedScene {
 
     PlayedScene() {
         world.time().targetFrameRate = 30;
-        world.Get<AppServices>();  // answers from the ad layer arrive between frames, as in the game
         LevelSceneBuilder::Register(world);
         EXPECT_TRUE(world.scenes().LoadSceneImmediate(LevelSceneBuilder::kMainScene));
         backend.StepFrames(3);

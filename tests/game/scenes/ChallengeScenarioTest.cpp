@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Subsystem.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileSystem.h"
@@ -263,13 +262,6 @@ TEST_F(ChallengeScene, OutsideTheCohortTheButtonIsHiddenAndNoFileIsWritten) {
 constexpr double kEggPopupOpens = 0.6;  // the popup has played its opening
 constexpr double kOpened = 1.5;         // the opening's fill and the hatch of its eggs
 
-// As the running app does between frames: the desktop ads answer through native messages.
-class NativeMessageDelivery : public engine::Subsystem {
-  public:
-    int Order() const override { return -1000; }
-    void PreUpdate(engine::World&) override { engine::NativeMessages::Deliver(); }
-};
-
 struct CrateOpening {
     const char* name;
     const char* mode;  // --ads=MODE for the video button
@@ -282,10 +274,7 @@ class CrateChallenge : public ChallengeScene, public ::testing::WithParamInterfa
   protected:
     // Otherwise the rating prompt covers the board after the first egg popup closes; it reads
     // the answer only when it wakes.
-    void BeforeLoad() override {
-        engine::Settings::SetInt(ImprovedRateUsPrompt::kShownKey, 1);
-        world.Get<NativeMessageDelivery>();
-    }
+    void BeforeLoad() override { engine::Settings::SetInt(ImprovedRateUsPrompt::kShownKey, 1); }
     void PlayWithACrate() {
         Play(Catalogue({MakeChallenge("Crates", "CrateOpened", 5)}));
         RandomRewardController::Instance()->MassCrateDrop(1);

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppServices.h"
 #include "app/Driver.h"
 #include "engine/platform/NativeMessages.h"
 #include "engine/platform/Settings.h"
@@ -46,7 +45,6 @@ class ShopScene : public LevelSceneHarness {
             player_.emplace(scene);
             AnalyticsLog::SetPath((player_->folder().path() / AnalyticsLog::kFileName).string());
         }
-        world.Get<AppServices>();  // answers from the ads arrive as native messages
         Load(scene);
         shop = Shop::Instance();
         game->CurrCurrency(Value(1e15));

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppServices.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -54,7 +53,6 @@ class StartedGame : public ::testing::Test {
         if (betweenRuns) betweenRuns();
         world_ = std::make_unique<engine::World>();
         world_->time().targetFrameRate = 30;
-        world_->Get<AppServices>();  // answers from the ads arrive as native messages
         backend_ = std::make_unique<engine::HeadlessBackend>(*world_);
         GameScenes::RegisterAll(*world_);
         ASSERT_TRUE(world_->scenes().LoadSceneImmediate(GameScenes::kStartScene));

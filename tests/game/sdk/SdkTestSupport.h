@@ -93,11 +93,8 @@ class SdkTest : public ::testing::Test {
         engine::JavaBridge::SetCurrent(java);
         return java;
     }
-    // Messages arrive between frames.
-    void Frame(float seconds = kFrame) {
-        engine::NativeMessages::Deliver();
-        world.Step(seconds);
-    }
+    // The world's step hands over the messages queued before it.
+    void Frame(float seconds = kFrame) { world.Step(seconds); }
     FreshDataFolder data;
     engine::World world;
 };
