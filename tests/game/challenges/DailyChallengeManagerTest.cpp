@@ -262,6 +262,11 @@ struct WarningCase {
     const char* message;
 };
 
+// ctest lists the case by its name, not as a byte dump.
+void PrintTo(const WarningCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PromptWarning : public ChallengeTest, public ::testing::WithParamInterface<WarningCase> {};
 
 TEST_P(PromptWarning, NamesEveryReasonThePanelCannotOpen) {

@@ -2,6 +2,8 @@
 // checked against it when it loads.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -66,6 +68,11 @@ struct StatListCase {
     const char* error;  // the start of the logged error; empty: none logged
 };
 
+// ctest lists the case by its name, not as a byte dump.
+void PrintTo(const StatListCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class StatList : public OwnAssets, public ::testing::WithParamInterface<StatListCase> {};
 
 TEST_P(StatList, OffersTheFilesStatisticsInOrderOrLogsWhyItIsEmpty) {
@@ -115,6 +122,11 @@ struct CatalogueCase {
     const char* warning;  // empty: none
 };
 
+// ctest lists the case by its name, not as a byte dump.
+void PrintTo(const CatalogueCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class CatalogueAgainstStatList : public OwnAssets, public ::testing::WithParamInterface<CatalogueCase> {};
 
 // The catalogue still loads whole: the warning only names the challenge and its statistic.
@@ -163,6 +175,11 @@ struct BadCatalogueCase {
     std::optional<std::string> text;  // none: no file
     const char* error;                // the logged error, or its start up to the parser's reason
 };
+
+// ctest lists the case by its name, not as a byte dump.
+void PrintTo(const BadCatalogueCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class BadCatalogue : public OwnAssets, public ::testing::WithParamInterface<BadCatalogueCase> {};
 

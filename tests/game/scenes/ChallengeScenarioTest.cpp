@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -267,6 +269,11 @@ struct CrateOpening {
     const char* mode;  // --ads=MODE for the video button
     bool watched;      // the video pays, so the crate opens without a second tap
 };
+
+// ctest lists the case by its name, not as a byte dump.
+void PrintTo(const CrateOpening& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // One crate on the board of a player whose only challenge counts opened crates; every opening
 // is a tap on the crate and a tap on one of the popup's buttons.
