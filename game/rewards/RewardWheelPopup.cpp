@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "game/board/ParkingController.h"
 #include "game/level/GameController.h"
+#include "game/persistence/DataController.h"
 #include "game/rewards/DoubleSpinner.h"
 
 namespace {
@@ -68,6 +69,9 @@ void RewardWheelPopup::Grant(float minutes) {
     game->LifetimeEarnings(game->LifetimeEarnings() + coins);
     LastGrantValue() = coins;
     engine::Audio::Play(kCollectSound);
+    // The spin it cost is on disk already; the coins go there too, so a game killed right after
+    // the collect keeps both. Optional: the wheel's own tests run without a save controller.
+    if (DataController* saves = DataController::Instance()) saves->Save();
 }
 
 const Value& RewardWheelPopup::LastGrant() {

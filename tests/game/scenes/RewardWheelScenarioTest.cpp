@@ -10,6 +10,8 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Settings.h"
+#include "game/persistence/DataController.h"
+#include "game/persistence/SaveInspector.h"
 #include "game/rewards/DoubleSpinner.h"
 #include "game/rewards/RewardWheelPopup.h"
 #include "game/scenes/RewardWheelBuilder.h"
@@ -95,6 +97,22 @@ TEST_F(RewardWheelScene, TheInnerSpinLandsOnTheSegmentItReportsAndItsRewardReach
     EXPECT_FALSE(Shown(B::kCollectButtonName));
     backend().StepSeconds(3);  // the count-up moves it into the balance
     EXPECT_GE(Plain(game->CurrCurrency() - total), Plain(coins) * 0.999);
+}
+
+// A game killed right after the collect finds the coins on its next start, as it finds the
+// spin they cost: the collect writes the save, with no quit or focus loss after it.
+TEST_F(RewardWheelScene, ACollectedRewardIsOnDiskAtOnce) {
+    Open();
+    SpinAndSettle();
+    const double coins = Plain(RewardWheelPopup::CoinsFor(Wheel()->Reward()));
+    const double lifetime = Plain(game->LifetimeEarnings());
+    Tap(B::kCollectButtonName);
+    const InspectorResult decoded = SaveInspector::DecodeSave(DataController::Instance()->FullSavePath());
+    ASSERT_EQ(decoded.exitCode, SaveInspector::kExitOk) << decoded.message;
+    const std::optional<GameData> onDisk = GameData::FromJson(decoded.output, nullptr);
+    ASSERT_TRUE(onDisk.has_value());
+    const double saved = onDisk->lifetimeEarningsVal * std::pow(10.0, onDisk->lifetimeEarningsExp);
+    EXPECT_GE(saved, (lifetime + coins) * 0.999) << "the collected coins were not written";
 }
 
 TEST_F(RewardWheelScene, TheOuterSpinByVideoChangesTheInnerResultAndCollectsOnce) {
