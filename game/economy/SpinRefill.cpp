@@ -13,6 +13,9 @@ SpinRefill::State SpinRefill::Step(State state, engine::DateTime now, int maxCou
         if (state.next <= now) state.count += 1;
         return state;
     }
+    // A refill further off than one interval means the clock was set back: waiting longer than
+    // the interval would make the player pay for the clock.
+    if (state.next.SecondsSince(now) > intervalSeconds) state.next = now.AddSeconds(intervalSeconds);
     while (state.next <= now) {
         state.count += 1;
         state.next = state.next.AddSeconds(intervalSeconds);

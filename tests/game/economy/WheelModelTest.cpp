@@ -87,6 +87,8 @@ const RefillCase kRefillCases[] = {
     {"FullRestartsTheCountdown", 5, -9, 5, 4},
     {"AboveTheMaximumRestartsTheCountdown", 7, 2, 7, 4},
     {"EmptyAfterALongWeekend", 0, -72, 19, 4},
+    {"ClockSetBackWaitsNoMoreThanOneInterval", 2, 13, 2, 4},
+    {"ExactlyOneIntervalAheadIsKept", 2, 4, 2, 4},
 };
 
 class SpinRefillTest : public ::testing::TestWithParam<RefillCase> {};
