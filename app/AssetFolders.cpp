@@ -5,6 +5,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace {
 
 struct Folders {
@@ -52,7 +54,16 @@ std::string AssetFolders::InstalledRoot(const std::string& binDir) {
     if (binDir.empty()) return "";
     std::filesystem::path root = std::filesystem::path(binDir) / MD_DATA_FROM_BIN;
     std::error_code error;
-    bool complete = std::filesystem::exists(root / "generated" / "art" / "atlas.json", error) &&
-                    std::filesystem::is_directory(root / "assets", error);
-    return complete ? root.lexically_normal().string() : "";
+    if (!std::filesystem::is_directory(root, error)) return "";
+    const std::string installed = root.lexically_normal().string();
+    const bool complete = std::filesystem::exists(root / "generated" / "art" / "atlas.json", error) &&
+                          std::filesystem::is_directory(root / "assets", error);
+    if (!complete)
+        engine::Log::Error("AssetFolders: the installed data in " + installed +
+                           " lacks generated/art/atlas.json or assets/; reinstall the game");
+    return installed;
+}
+
+std::string AssetFolders::DataFromBin() {
+    return MD_DATA_FROM_BIN;
 }

@@ -13,6 +13,9 @@ class AssetFolders {
     static std::string Source();
     static void Set(std::string generated, std::string source);
 
-    // The installed data folder for a binary in binDir, or "" when there is none.
+    // The installed data folder for a binary in binDir, or "" when there is none. An
+    // incomplete one is still the install's (logged): the build tree's data would hide it.
     static std::string InstalledRoot(const std::string& binDir);
+    // Where the installed data folder lies from the binary's folder ("../share/mergederby").
+    static std::string DataFromBin();
 };
