@@ -9,6 +9,7 @@
 #include <functional>
 #include <ostream>
 #include <sstream>
+#include <string>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -157,7 +158,10 @@ class JvmOutput {
         dup2(file, 1);
         close(file);
     }
-    ~JvmOutput() { Restore(); }
+    ~JvmOutput() {
+        Restore();
+        std::remove(path_.c_str());
+    }
     std::string Text() {
         Restore();
         std::ifstream in(path_);
@@ -174,7 +178,9 @@ class JvmOutput {
         close(saved_);
         saved_ = -1;
     }
-    std::string path_ = ::testing::TempDir() + "jvm-output.txt";
+    // One file per process: ctest runs these tests side by side, and a shared name let one test
+    // read (or truncate) what another test's JVM printed.
+    std::string path_ = ::testing::TempDir() + "jvm-output-" + std::to_string(getpid()) + ".txt";
     int saved_ = -1;
 };
 
