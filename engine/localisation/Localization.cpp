@@ -178,6 +178,10 @@ void Localization::RemoveLanguageChanged(int id) {
     std::erase_if(State().listeners, [id](const Listener& l) { return l.id == id; });
 }
 
+std::size_t Localization::ListenerCount() {
+    return State().listeners.size();
+}
+
 void Localization::Reset() {
     State() = LocalizationState{};
 }

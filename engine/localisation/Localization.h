@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,8 @@ class Localization {
     // destroyed is skipped and forgotten; with no owner it lives until removed.
     static int AddLanguageChanged(std::function<void()> listener, std::shared_ptr<LifeToken> owner = nullptr);
     static void RemoveLanguageChanged(int id);
+    // How many listeners are registered, forgotten ones included until the next change (tests).
+    static std::size_t ListenerCount();
 
     // Back to English with no tables and no listeners (tests).
     static void Reset();

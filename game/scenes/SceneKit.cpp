@@ -1,5 +1,10 @@
 #include "game/scenes/SceneKit.h"
 
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -122,6 +127,33 @@ Image* SceneKit::Shade(Transform* parent, const std::string& name, Color color,
     return image;
 }
 
+namespace {
+
+// One language listener per label, however often it is rewritten: a label refreshed every frame
+// (the wheel's countdown) added a listener a frame, which nothing freed until the language
+// changed. A live owner makes the address this label's; a dead one's listener goes by itself.
+struct LabelListener {
+    std::weak_ptr<engine::LifeToken> owner;
+    int id = 0;
+};
+
+std::unordered_map<const Text*, LabelListener>& LabelListeners() {
+    static std::unordered_map<const Text*, LabelListener> listeners;
+    return listeners;
+}
+
+void ReplaceLanguageListener(Text* label, std::function<void()> show) {
+    auto& listeners = LabelListeners();
+    if (auto found = listeners.find(label); found != listeners.end() && !found->second.owner.expired())
+        Localization::RemoveLanguageChanged(found->second.id);
+    constexpr std::size_t kPruneAbove = 256;
+    if (listeners.size() > kPruneAbove)
+        std::erase_if(listeners, [](const auto& entry) { return entry.second.owner.expired(); });
+    listeners[label] = {label->Token(), Localization::AddLanguageChanged(std::move(show), label->Token())};
+}
+
+}  // namespace
+
 void SceneKit::ShowFormatted(Text* label, const std::string& term, const std::string& value) {
     auto show = [label, term, value] {
         std::string shown = Localization::Translate(term);
@@ -130,5 +162,5 @@ void SceneKit::ShowFormatted(Text* label, const std::string& term, const std::st
         label->text = shown;
     };
     show();
-    Localization::AddLanguageChanged(show, label->Token());
+    ReplaceLanguageListener(label, std::move(show));
 }
