@@ -29,8 +29,6 @@ TEST_F(Upgrade, TheVideoRaisesTheBoughtPieceOneLevelAtTwoSecondsAndClosesAtThree
     EXPECT_EQ(RateUsRequests::Count(), 1);
 }
 
-// The ad layer reports no failure back to the popup, so a failed video leaves it open with only
-// its close button; the ad controller closes it when told of a failure.
 // The failure reaches the ad controller, which closes the popup; the piece stays as it was.
 TEST_F(Upgrade, AFailedVideoClosesThePopupAndLeavesThePiece) {
     DesktopAds::SetMode("OnFail");
