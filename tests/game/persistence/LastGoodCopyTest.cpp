@@ -10,6 +10,7 @@
 #include "engine/platform/Settings.h"
 #include "game/persistence/DailyChallenges/DataController.h"
 #include "game/persistence/DataController.h"
+#include "game/persistence/EncryptionHelper.h"
 #include "game/persistence/SaveDataUtility.h"
 #include "game/persistence/SaveFileStore.h"
 #include "tests/game/persistence/WokenDataController.h"
@@ -93,6 +94,20 @@ TEST_F(LastGoodCopy, OneChangedCharacterFallsBackToThePreviousSave) {
         EXPECT_EQ(file.load(*this), 7);
         EXPECT_EQ(fs::exists(dir / (std::string(file.name) + ".previous")), true);
     }
+}
+
+// A number beyond a double (1e309) in the newest game save: the file is kept aside and the
+// previous save loads, where once the load stopped half way and the quit wrote a fresh record.
+TEST_F(LastGoodCopy, ANumberBeyondADoubleInTheGameSaveFallsBackToThePreviousSave) {
+    engine::Settings::SetInt(DataController::FirstLaunchKey, 0);  // not a first run
+    SaveGameLevel(5);
+    SaveGameLevel(6);
+    const std::string json = R"({"currentLevel": 6, "currentCurrencyVal": 1e309})";
+    TempFolder::Write(dir / "data.txt", EncryptionHelper::Encrypt(json));
+    const engine::LogCapture log;
+    EXPECT_EQ(LoadGameLevel(), 5);
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "the last good copy"));
+    EXPECT_TRUE(fs::exists(dir / "data.txt.unreadable-1"));
 }
 
 TEST_F(LastGoodCopy, AMissingNewestFileFallsBackToThePreviousSave) {
