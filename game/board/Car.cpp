@@ -278,6 +278,9 @@ void Car::TriggerEnter(engine::GameObject* other) {
 
 void Car::TriggerStay(engine::GameObject* other) {
     if (!other || !isDragging) return;
+    // Only what a drop acts on becomes the drop's target: a racer or a lap marker passing under
+    // the held piece took the drop from the start or spot it lay over, and the piece went home.
+    if (!IsDropTarget(other)) return;
     currCollisionObject = other;
     if (other->CompareTag("ParkingSpot"))
         if (auto* spot = other->GetComponent<ParkingSpot>()) spot->ShowHoverSprite();
@@ -288,7 +291,12 @@ void Car::TriggerExit(engine::GameObject* other) {
         if (auto* spot = other->GetComponent<ParkingSpot>()) spot->HideHoverSprite();
     if (other && other->CompareTag("SellButton") && isDragging) PlayAnimations(other, false);
     if (other && other->CompareTag("startLight") && isRacing) OnStartLight(other, false);
-    currCollisionObject = nullptr;
+    // Leaving something else (a racer driving on) keeps the target the piece still lies over.
+    if (!other || currCollisionObject.get() == other) currCollisionObject = nullptr;
+}
+
+bool Car::IsDropTarget(const engine::GameObject* other) {
+    return other->CompareTag("ParkingSpot") || other->CompareTag("Start") || other->CompareTag("SellButton");
 }
 
 // --- selling -----------------------------------------------------------------------------

@@ -119,6 +119,7 @@ class Car : public engine::Component {
     void Sell();
     void RefuseSale();
     void HandleDropOnCollision();
+    static bool IsDropTarget(const engine::GameObject* other);
     void DropOnSpot(ParkingSpot* temp);
     void MoveToFreeSpot(ParkingSpot* temp);
     void HandleOccupiedSpot(ParkingSpot* temp);

@@ -119,7 +119,10 @@ class Moves:
         self.wait(0.3)
         after = self.look()
         if not self._refused("send to the track", after) and spot not in after.on_track:
-            self.note("move ignored", "a piece dropped on the start with room on the track did not race")
+            self.note("move ignored", "a piece dropped on the start with room on the track did not race"
+                      " (popup open before/after: %s/%s; track %d of %d before; piece level %s; wrapped %s)"
+                      % (before.ui_open, after.ui_open, before.cars_on_track, before.max_track,
+                         before.level_at.get(spot), spot in before.wrapped))
         return after
 
     def recall(self, spot, before):

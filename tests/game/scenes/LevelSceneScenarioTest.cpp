@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "game/economy/LevelConfigLoader.h"
 #include "game/ui/InformationPopupController.h"
 #include "tests/game/scenes/LevelSceneHarness.h"
@@ -70,6 +72,22 @@ TEST_P(ReturningPlayerPlay, DropOnTheSellButtonSellsForHalfTheShopPrice) {
     EXPECT_EQ(CarsOnBoard(), 1);
     EXPECT_EQ(CarOn(1), nullptr);
     EXPECT_NEAR((game->CurrCurrency() + game->CurrencyToAdd()).value(), expected.value(), 1e-6);
+}
+
+// A racer passing under the start as the player lets go is not where the piece was dropped: the
+// drop still goes to the start (a trigger the drop cannot act on stole it, and the piece went home).
+TEST_P(ReturningPlayerPlay, APieceDroppedOnTheStartRacesWhileSomethingElsePassesUnderIt) {
+    Tap("BuyButton");
+    backend.StepSeconds(1.5);
+    ASSERT_NE(CarOn(0), nullptr);
+    engine::GameObject* passing = world.Create("PassingRacer");
+    passing->transform()->position(game->StartObject()->transform()->position());
+    auto* body = passing->AddComponent<engine::BoxCollider2D>();
+    body->isTrigger = true;
+    body->size = {3, 3};
+    Drag("spot:0", "track");
+    backend.StepSeconds(0.3);
+    EXPECT_TRUE(CarOn(0)->IsRacing()) << "the drop went to what passed under the start";
 }
 
 TEST_P(ReturningPlayerPlay, SellingTheLastPieceIsRefusedOnTheToast) {
