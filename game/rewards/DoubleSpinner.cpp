@@ -186,7 +186,9 @@ void DoubleSpinner::Update() {
     RefreshRefill();
     // With no spin left a press does nothing, so the button says so by greying out until the
     // refill; while a result is open it asks for the video and stays live.
-    if (!waitingForSpinResult && !rewardOpen) SetInteractable(spinButton, _spinCount > 0);
+    const bool live = _spinCount > 0;
+    if (!waitingForSpinResult && !rewardOpen && spinButton && spinButton->interactable() != live)
+        SetInteractable(spinButton, live);
 }
 
 void DoubleSpinner::RefreshRefill() {
