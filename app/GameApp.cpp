@@ -171,12 +171,16 @@ int GameApp::RunWindow(engine::World& world) {
         std::cerr << "mergederby: could not open a window (see the log); try --headless\n";
         return 1;
     }
-    // The window keeps the atlases as textures; the pixels in memory are only
-    // needed again for a screenshot, which reads them back from disk.
-    world.Get<engine::RenderSystem>().PreloadWindowTextures();
-    engine::Resources::ReleaseAtlasPixels();
+    // The window keeps the atlases as textures; the pixels in memory are only needed again
+    // for a screenshot, which reads them back from disk. The first frame (the splash) uploads
+    // what it draws, and the frames after it the rest, one each.
+    world.Get<engine::RenderSystem>().PreloadWindowTexturesAfterPresents();
     engine::UrlOpener::Install(
         std::make_unique<engine::SystemUrlOpener>());  // a desktop to open addresses on
+    // Commands from stdin between frames; answers on stdout. Read from before the first
+    // frame, so that a command sent at launch is taken right after it.
+    WindowHost host(backend);
+    if (cl_.driver) host.StartReadingStdin();
     // The first frame is on screen before the sound device opens and the mixer loads: the
     // game shows sooner and is heard one frame later.
     backend.RunFrame();
@@ -185,11 +189,8 @@ int GameApp::RunWindow(engine::World& world) {
         engine::Runner(backend).Run();
         return 0;
     }
-    // Commands from stdin between frames; answers on stdout.
-    WindowHost host(backend);
     Driver driver(host);
     ConfigureDriver(driver);
-    host.StartReadingStdin();
     while (backend.running() && !driver.quitRequested()) {
         for (std::string line; host.TakeLine(line);) {
             std::string answer = driver.RunLine(line);

@@ -35,14 +35,20 @@ StartupTimings::StartupTimings(std::string game, std::string dataDir, int runs)
     : game_(std::move(game)), dataDir_(std::move(dataDir)), runs_(runs) {}
 
 StartupTimings::Probe StartupTimings::ProbeGame(const std::vector<std::string>& args,
-                                                const std::vector<std::string>& env, int settleFrames) const {
+                                                const std::vector<std::string>& env, int settleFrames,
+                                                bool window) const {
     std::vector<std::string> all{game_, "--data-dir", dataDir_, "--seed", "1"};
     all.insert(all.end(), args.begin(), args.end());
     ChildProcess child(all, env);
     Probe p;
-    child.Send("frames 1");
+    child.Send(window ? "frames 0" : "frames 1");
     child.ReadLine();
     p.firstFrameMs = child.ElapsedMs();
+    if (window) {
+        child.Send("frames 1");
+        child.ReadLine();
+        p.levelFrameMs = child.ElapsedMs();
+    }
     if (settleFrames > 0) {
         child.Send("frames " + std::to_string(settleFrames));
         child.ReadLine();
@@ -74,19 +80,24 @@ StartupTimings::Probe StartupTimings::ProbeBare(const std::string& bare,
 void StartupTimings::Compare(const std::string& what, const std::vector<std::string>& gameArgs,
                              const std::string& bare, const std::vector<std::string>& env) {
     // A window's memory is read after a second of frames; a headless start is `frames 1`, `quit`.
-    const int settleFrames = what == "window" ? 30 : 0;
-    ProbeGame(gameArgs, env, settleFrames);  // the first run makes the data folder and warms the file cache
+    const bool window = what == "window";
+    const int settleFrames = window ? 30 : 0;
+    ProbeGame(gameArgs, env, settleFrames,
+              window);  // the first run makes the data folder and warms the file cache
     std::vector<Probe> games, bares;
     for (int i = 0; i < runs_; ++i) {
         // Alternating which goes first keeps a drift of the machine out of the ratio.
         if (i % 2) bares.push_back(ProbeBare(bare, env));
-        games.push_back(ProbeGame(gameArgs, env, settleFrames));
+        games.push_back(ProbeGame(gameArgs, env, settleFrames, window));
         if (i % 2 == 0) bares.push_back(ProbeBare(bare, env));
     }
     std::printf("%s, medians of %d paired runs:\n", what.c_str(), runs_);
     double goal = what == "window" ? 1.5 : 2.0;
     PrintRow("  start to first presented frame", "ms", MedianOf(games, &Probe::firstFrameMs),
              MedianOf(bares, &Probe::firstFrameMs), goal);
+    if (window)
+        PrintRow("  start to the level's first frame", "ms", MedianOf(games, &Probe::levelFrameMs),
+                 MedianOf(bares, &Probe::firstFrameMs), goal);
     PrintRow("  process wall time", "ms", MedianOf(games, &Probe::wallMs), MedianOf(bares, &Probe::wallMs),
              goal);
     PrintRow("  process CPU time", "ms", MedianOf(games, &Probe::cpuMs), MedianOf(bares, &Probe::cpuMs),

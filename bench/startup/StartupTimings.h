@@ -17,11 +17,14 @@ class StartupTimings {
     // What one run of a program showed.
     struct Probe {
         double firstFrameMs = 0;  // spawn to the answer after its first presented frame
+        double levelFrameMs = 0;  // the game in a window: spawn to its first frame of the level
         double residentMb = 0;    // after the settling frames (the bare programs: after theirs)
         double wallMs = 0, cpuMs = 0, peakMb = 0;
     };
+    // In a window the game has presented its first frame (the splash) before it takes the
+    // first command, so `frames 0` times that frame and the `frames 1` after it the level's.
     Probe ProbeGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                    int settleFrames) const;
+                    int settleFrames, bool window) const;
     static Probe ProbeBare(const std::string& bare, const std::vector<std::string>& env);
     void Compare(const std::string& what, const std::vector<std::string>& gameArgs, const std::string& bare,
                  const std::vector<std::string>& env);

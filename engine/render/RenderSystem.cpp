@@ -21,15 +21,21 @@ void RenderSystem::Render(World&) {
     DrawFrame(*windowContext_);
     windowContext_->Present();
     ++framesPresented_;
+    PreloadNextWindowTexture();
 }
 
-void RenderSystem::PreloadWindowTextures() {
-    if (!windowContext_) return;
-    // One atlas at a time, so only one picture's pixels are in memory at once.
-    for (int i = 0; i < Resources::atlasCount(); ++i) {
-        windowContext_->PreloadAtlas(i);
-        Resources::ReleaseAtlasPixels(i);
-    }
+// One atlas a frame from the second on: the first (the splash) is answered as soon as it is on
+// screen, only one picture's pixels are in memory at once, and no frame waits for more than one
+// upload.
+void RenderSystem::PreloadNextWindowTexture() {
+    if (!preloadPending() || framesPresented_ < 2) return;
+    windowContext_->PreloadAtlas(nextPreload_);
+    Resources::ReleaseAtlasPixels(nextPreload_);
+    ++nextPreload_;
+}
+
+bool RenderSystem::preloadPending() const {
+    return windowContext_ && nextPreload_ >= 0 && nextPreload_ < Resources::atlasCount();
 }
 
 int RenderSystem::AddOverlay(int order, Overlay fn) {

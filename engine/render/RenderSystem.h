@@ -36,8 +36,12 @@ class RenderSystem : public Subsystem {
     // The context every frame is drawn into and presented; the backend owns it (null: none).
     void SetWindowContext(RenderContext* context) { windowContext_ = context; }
     RenderContext* windowContext() const { return windowContext_; }
-    // Uploads every atlas to the window now, so the pixels can be released.
-    void PreloadWindowTextures();
+    // From the next present on, uploads after each present one atlas the window has not
+    // drawn yet, so that its pixels can be released and no popup waits for its atlas later.
+    // The first frame uploads only what it draws, and is on screen that much sooner.
+    void PreloadWindowTexturesAfterPresents() { nextPreload_ = 0; }
+    // Whether atlases asked for are still to be uploaded.
+    bool preloadPending() const;
 
     // Lower orders draw first; returns an id for RemoveOverlay.
     int AddOverlay(int order, Overlay fn);
@@ -61,6 +65,8 @@ class RenderSystem : public Subsystem {
     long long framesPresented() const { return framesPresented_; }
 
   private:
+    void PreloadNextWindowTexture();
+
     struct OverlayEntry {
         int id;
         int order;
@@ -88,6 +94,7 @@ class RenderSystem : public Subsystem {
     RenderContext* windowContext_ = nullptr;
     std::unique_ptr<SdlOffscreenTarget> offscreen_;
     long long framesPresented_ = 0;
+    int nextPreload_ = -1;  // the next atlas to upload after a present; -1: none asked
 };
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/RenderSceneFixture.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/null/NullRenderContext.h"
 #include "tests/support/FrameTime.h"
 
 using namespace engine;
@@ -169,4 +170,31 @@ TEST_F(RenderSystemTest, TrailsAndParticlesAppearInTheFrame) {
     EXPECT_EQ(PixelAt(s, 170, 280), 0x00ff00u);  // along the ribbon, one unit behind the head
     EXPECT_EQ(PixelAt(s, 270, 680), 0xff0000u);  // the spark
     EXPECT_EQ(PixelAt(s, 270, 640), 0x102030u);
+}
+
+namespace {
+// A window that only counts what it is asked to upload ahead of drawing.
+class PreloadCountingWindow : public NullRenderContext {
+  public:
+    std::vector<int> preloaded;
+    void PreloadAtlas(int atlas) override { preloaded.push_back(atlas); }
+};
+}  // namespace
+
+// The splash frame is answered as soon as it is presented; each frame after it uploads one
+// atlas not drawn yet, each atlas once.
+TEST_F(RenderSystemTest, WindowAtlasesArePreloadedOneAFrameFromTheSecondPresentOn) {
+    PreloadCountingWindow window;
+    render().SetWindowContext(&window);
+    render().PreloadWindowTexturesAfterPresents();
+    render().Render(world);
+    EXPECT_TRUE(window.preloaded.empty());
+    EXPECT_TRUE(render().preloadPending());
+    render().Render(world);
+    ASSERT_EQ(Resources::atlasCount(), 1);
+    EXPECT_EQ(window.preloaded, std::vector<int>{0});
+    EXPECT_FALSE(render().preloadPending());
+    render().Render(world);
+    EXPECT_EQ(window.preloaded, std::vector<int>{0});
+    render().SetWindowContext(nullptr);
 }
