@@ -37,29 +37,39 @@ std::string AtlasPixelFile::HalfSizeFor(const std::string& imageFile) {
 }
 
 SDL_Surface* AtlasPixelFile::Read(const std::string& file, int width, int height) {
-    std::ifstream in(file, std::ios::binary);
+    SDL_RWops* in = SDL_RWFromFile(file.c_str(), "rb");
     if (!in) return nullptr;
+    SDL_Surface* surface = ReadPixels(in, file, width, height);
+    SDL_RWclose(in);
+    return surface;
+}
+
+// The pixels go straight from the file into memory the surface then owns: one read, and no
+// clearing of four megabytes that the read overwrites anyway.
+SDL_Surface* AtlasPixelFile::ReadPixels(SDL_RWops* in, const std::string& file, int width, int height) {
     unsigned char header[kHeaderBytes] = {};
-    in.read(reinterpret_cast<char*>(header), kHeaderBytes);
-    if (!in || std::memcmp(header, kMagic, 4) != 0 || int(GetLe(header + 4)) != width ||
-        int(GetLe(header + 8)) != height) {
+    if (SDL_RWread(in, header, 1, kHeaderBytes) != kHeaderBytes || std::memcmp(header, kMagic, 4) != 0 ||
+        int(GetLe(header + 4)) != width || int(GetLe(header + 8)) != height) {
         Log::Warning("Resources: '" + file + "' is not a " + std::to_string(width) + "x" +
                      std::to_string(height) + " atlas picture; decoding the image instead");
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface) return nullptr;
-    for (int y = 0; y < height && in; ++y) {
-        auto* row =
-            reinterpret_cast<uint32_t*>(static_cast<unsigned char*>(surface->pixels) + y * surface->pitch);
-        in.read(reinterpret_cast<char*>(row), std::streamsize(width) * 4);
-        SwapRowIfBigEndian(row, width);
-    }
-    if (!in) {
+    const size_t bytes = size_t(width) * size_t(height) * 4;
+    auto* pixels = static_cast<uint32_t*>(SDL_malloc(bytes));
+    if (!pixels) return nullptr;
+    if (SDL_RWread(in, pixels, 1, bytes) != bytes) {
         Log::Warning("Resources: '" + file + "' is cut short; decoding the image instead");
-        SDL_FreeSurface(surface);
+        SDL_free(pixels);
         return nullptr;
     }
+    for (int y = 0; y < height; ++y) SwapRowIfBigEndian(pixels + size_t(y) * width, width);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    surface->flags &= ~SDL_PREALLOC;  // SDL_FreeSurface frees the pixels with the surface
     return surface;
 }
 

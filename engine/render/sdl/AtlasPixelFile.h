@@ -22,6 +22,9 @@ class AtlasPixelFile {
     static bool Write(const std::string& file, SDL_Surface* surface);
     // The picture at half the size in each direction, each pixel the average of a 2x2 block.
     static SDL_Surface* Halve(SDL_Surface* surface);
+
+  private:
+    static SDL_Surface* ReadPixels(SDL_RWops* in, const std::string& file, int width, int height);
 };
 
 }  // namespace engine
