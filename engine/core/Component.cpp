@@ -18,25 +18,17 @@ std::string Component::TypeName() const {
     return out;
 }
 
-Transform* Component::transform() const {
-    return gameObject_ ? gameObject_->transform() : nullptr;
-}
-
 const std::string& Component::name() const {
     static const std::string empty;
     return gameObject_ ? gameObject_->name() : empty;
-}
-
-bool Component::isActiveAndEnabled() const {
-    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
 }
 
 void Component::enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
     World& world = World::Current();
-    world.startsMayBeDue_ = world.startsMayBeDue_ || value;
     if (value) {
+        World::MayStart(this);
         if (gameObject_->activeInHierarchy() && world.buildDepth_ == 0) {
             world.Wake(this);
             world.Enable(this);
@@ -52,6 +44,14 @@ int Component::StartCoroutine(Routine routine) {
         return 0;
     }
     return World::Current().scheduler().Start(std::move(routine), this, Token());
+}
+
+void Component::SleepUpdates() {
+    if (gameObject_ && gameObject_->world_) gameObject_->world_->SleepUpdates(this);
+}
+
+void Component::WakeUpdates() {
+    if (updateSleeping_ && gameObject_ && gameObject_->world_) gameObject_->world_->WakeUpdates(this);
 }
 
 void Component::StopCoroutine(int id) {

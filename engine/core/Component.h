@@ -59,12 +59,12 @@ class Component : public Object {
     virtual std::string TypeName() const;
 
     GameObject* gameObject() const { return gameObject_; }
-    Transform* transform() const;
+    Transform* transform() const { return transform_; }
     const std::string& name() const;
 
     bool enabled() const { return enabled_; }
     void enabled(bool value);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return enabled_ && objectActive_; }
 
     // Timed tasks owned by this component: they stop when it is destroyed or its object deactivated.
     int StartCoroutine(Routine routine);
@@ -89,10 +89,19 @@ class Component : public Object {
     template <class T>
     T* GetComponent() const;
 
+  protected:
+    // For a component whose Update has nothing to do until something happens to it (a particle
+    // system with no particles that is not emitting): from its Update, it leaves the frame's walk
+    // of updates; WakeUpdates, called as soon as it has something to do again, puts it back in
+    // its place, so that it is updated in the same frame as before if the walk has yet to reach it.
+    void SleepUpdates();
+    void WakeUpdates();
+
   private:
     friend class GameObject;
     friend class World;
     GameObject* gameObject_ = nullptr;
+    Transform* transform_ = nullptr;  // the object's, kept at attach: asked for all the time
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -101,6 +110,10 @@ class Component : public Object {
     bool hasUpdate_ = true;
     bool hasLateUpdate_ = true;
     bool hasTriggerStay_ = true;
+    bool objectActive_ = false;    // the object's activeInHierarchy, kept by the object
+    bool updateSleeping_ = false;  // asked to leave the walk of updates
+    bool updateOut_ = false;       // and left it
+    uint64_t attachSeq_ = 0;       // the order it was attached in, within its world
     std::map<std::string, std::function<void()>, std::less<>> methods_;
     std::map<std::string, std::function<void(const std::string&)>, std::less<>> messages_;
 };

@@ -11,9 +11,10 @@ GameObject::~GameObject() = default;
 
 namespace {
 // Bumped by every change that can alter whether an object is active in the
-// hierarchy (activation, re-parenting), so the per-object answer can be kept
-// between changes: the frame asks it for every component.
+// hierarchy (activation, re-parenting).
 uint64_t g_hierarchyVersion = 1;
+// Bumped whenever an object's components or its parent change.
+uint64_t g_structureVersion = 1;
 }  // namespace
 
 void GameObject::HierarchyChanged() {
@@ -24,20 +25,38 @@ uint64_t GameObject::HierarchyVersion() {
     return g_hierarchyVersion;
 }
 
-bool GameObject::activeInHierarchy() const {
-    if (activeCacheVersion_ == g_hierarchyVersion) return activeCache_;
-    bool active = active_ && (!transform_.parent() || transform_.parent()->gameObject()->activeInHierarchy());
-    activeCache_ = active;
-    activeCacheVersion_ = g_hierarchyVersion;
-    return active;
+uint64_t GameObject::StructureVersion() {
+    return g_structureVersion;
+}
+
+void GameObject::StructureChanged() {
+    ++g_structureVersion;
+}
+
+void GameObject::SetActiveInHierarchy(bool value) {
+    activeInHierarchy_ = value;
+    // A component of an object that became active may be ready to start.
+    for (auto& c : components_) {
+        c->objectActive_ = value;
+        if (value) World::MayStart(c.get());
+    }
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_.parent();
+    bool active = active_ && (!parent || parent->gameObject()->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;  // nothing below changes either
+    SetActiveInHierarchy(active);
+    for (Transform* child : transform_.children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
     if (active_ == value) return;
-    bool before = activeInHierarchy();
+    bool before = activeInHierarchy_;
     active_ = value;
     HierarchyChanged();
-    bool after = activeInHierarchy();
+    RefreshActiveInHierarchy();
+    bool after = activeInHierarchy_;
     if (before != after) PropagateActivation(after);
 }
 
@@ -64,6 +83,8 @@ void GameObject::PropagateActivation(bool becameActive) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->gameObject_ = this;
+    raw->transform_ = &transform_;
+    raw->objectActive_ = activeInHierarchy_;
     components_.push_back(std::move(component));
     ForgetLookups();
     World::Current().OnComponentAttached(raw);

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Scene;
+class World;
 
 // A named object in a scene: a transform, a tag, an active flag and ordered components.
 // Game objects are owned by the world; create them with World::Create or
@@ -31,7 +32,9 @@ class GameObject : public Object {
     const Transform* transform() const { return &transform_; }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as objects are activated, deactivated and re-parented, so the frame reads
+    // a flag instead of walking the parents.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool value);
 
     int sceneHandle() const { return sceneHandle_; }
@@ -64,7 +67,11 @@ class GameObject : public Object {
     void ForgetLookups() {
         lookups_.clear();
         listLookups_.clear();
+        ++componentsVersion_;
+        StructureChanged();
     }
+    // Grows whenever a component is added, queued for destruction or removed.
+    uint64_t componentsVersion() const { return componentsVersion_; }
     // Calls `fn` with each component of type T, as GetComponents lists them, from a list kept
     // until the components change: the frame walks the same objects for the same types. `fn` must
     // not add or remove components.
@@ -118,14 +125,19 @@ class GameObject : public Object {
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-    // Any activation or re-parenting anywhere; forgets every cached activeInHierarchy.
+    // Any activation or re-parenting anywhere.
     static void HierarchyChanged();
     // Grows with every such change.
     static uint64_t HierarchyVersion();
+    // Grows whenever any object's components or parent change: answers derived from the
+    // components up an object's parent chain may be kept while it stands still.
+    static uint64_t StructureVersion();
+    static void StructureChanged();
 
   private:
     friend class World;
     friend class Component;
+    friend class Transform;
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -135,16 +147,20 @@ class GameObject : public Object {
     }
     void Attach(std::unique_ptr<Component> component);
     void PropagateActivation(bool becameActive);
+    // Recomputes activeInHierarchy from the parent's, and below while it changes.
+    void RefreshActiveInHierarchy();
+    void SetActiveInHierarchy(bool value);
 
     std::string name_;
     std::string tag_ = "Untagged";
     bool active_ = true;
-    mutable bool activeCache_ = true;
-    mutable uint64_t activeCacheVersion_ = 0;
+    bool activeInHierarchy_ = true;  // a new object is a root, and active
+    World* world_ = nullptr;         // the world that made it
     bool destroyQueued_ = false;
     int sceneHandle_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    uint64_t componentsVersion_ = 0;
     mutable std::vector<std::pair<const void*, void*>> lookups_;
     mutable std::vector<std::pair<const void*, std::vector<void*>>> listLookups_;
 };

@@ -3,16 +3,10 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
 namespace {
-
-Vec3 ApplyLocal(Vec3 p, Vec3 scale, float rotZDeg, Vec3 translate) {
-    float rad = rotZDeg * kDeg2Rad;
-    float c = std::cos(rad), s = std::sin(rad);
-    float x = p.x * scale.x, y = p.y * scale.y;
-    return {x * c - y * s + translate.x, x * s + y * c + translate.y, p.z * scale.z + translate.z};
-}
 
 Vec3 InverseLocal(Vec3 p, Vec3 scale, float rotZDeg, Vec3 translate) {
     float rad = -rotZDeg * kDeg2Rad;
@@ -25,8 +19,20 @@ Vec3 InverseLocal(Vec3 p, Vec3 scale, float rotZDeg, Vec3 translate) {
 
 }  // namespace
 
+Vec3 Transform::ApplyLocal(Vec3 p) const {
+    const uint32_t bits = std::bit_cast<uint32_t>(localEuler_.z);
+    if (bits != turn_.angleBits) {
+        float rad = localEuler_.z * kDeg2Rad;
+        turn_ = {bits, std::cos(rad), std::sin(rad)};
+    }
+    const float c = turn_.cos, s = turn_.sin;
+    const Vec3 scale = localScale_, translate = localPosition_;
+    float x = p.x * scale.x, y = p.y * scale.y;
+    return {x * c - y * s + translate.x, x * s + y * c + translate.y, p.z * scale.z + translate.z};
+}
+
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    Vec3 p = ApplyLocal(local, localScale_, localEuler_.z, localPosition_);
+    Vec3 p = ApplyLocal(local);
     return parent_ ? parent_->TransformPoint(p) : p;
 }
 
@@ -62,12 +68,19 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
-void Transform::DetachFromParent() {
+void Transform::Unlink() {
     if (!parent_) return;
     GameObject::HierarchyChanged();
+    GameObject::StructureChanged();
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+}
+
+void Transform::DetachFromParent() {
+    if (!parent_) return;
+    Unlink();
+    owner_->RefreshActiveInHierarchy();
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -76,10 +89,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec3 worldPos = position();
     Vec3 worldEuler = eulerAngles();
     Vec3 worldScale = lossyScale();
-    DetachFromParent();
+    Unlink();
     GameObject::HierarchyChanged();
+    GameObject::StructureChanged();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
+    owner_->RefreshActiveInHierarchy();
     if (worldPositionStays) {
         position(worldPos);
         eulerAngles(worldEuler);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -56,6 +57,10 @@ class Transform {
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    // Out of the parent's children, without refreshing whether the subtree is active.
+    void Unlink();
+    // This transform's own placement of a point of its space in the parent's.
+    Vec3 ApplyLocal(Vec3 p) const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -63,6 +68,13 @@ class Transform {
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    // The cosine and sine of the rotation about z, kept for the angle (by its bits) they were
+    // taken of: placements are asked for far more often than rotations change.
+    struct Turn {
+        uint32_t angleBits = 0;  // 0.0f
+        float cos = 1, sin = 0;
+    };
+    mutable Turn turn_;
 };
 
 }  // namespace engine

@@ -81,6 +81,7 @@ void World::ReportException(const Component* c, const char* what, const char* me
 GameObject* World::Create(std::string name, Transform* parent) {
     int handle = parent ? parent->gameObject()->sceneHandle() : scenes_.GetActiveScene().handle;
     auto* go = new GameObject(std::move(name), handle);
+    go->world_ = this;
     objects_.push_back(go);
     if (parent) go->transform()->SetParent(parent, false);
     return go;
@@ -183,8 +184,8 @@ World::BuildScope::~BuildScope() {
 
 void World::OnComponentAttached(Component* c) {
     components_.push_back(c);
-    unstarted_.push_back(c);
-    startsMayBeDue_ = true;
+    c->attachSeq_ = ++nextAttachSeq_;
+    MayStart(c);
     if (buildDepth_ > 0) {
         pendingWakes_.emplace_back(c);
         return;
@@ -209,7 +210,7 @@ void World::FlushPendingWakes() {
 void World::Wake(Component* c) {
     if (c->awoken_) return;
     c->awoken_ = true;
-    startsMayBeDue_ = true;
+    MayStart(c);
     Guard(c, "Awake", [c] { c->Awake(); });
 }
 
@@ -225,26 +226,84 @@ void World::Disable(Component* c) {
     Guard(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
+void World::MayStart(Component* c) {
+    if (c->started_ || c->destroyQueued_) return;
+    GameObject* go = c->gameObject();
+    if (World* world = go ? go->world_ : nullptr) world->startCandidates_.push_back(c);
+}
+
+bool World::ByAttachOrder(const Component* a, const Component* b) {
+    return a->attachSeq_ < b->attachSeq_;
+}
+
+void World::TakeLaterCandidates(size_t after, uint64_t cursor) {
+    auto rest = startPending_.begin() + static_cast<std::ptrdiff_t>(after) + 1;
+    startPending_.erase(std::remove(rest, startPending_.end(), nullptr), startPending_.end());
+    const size_t mid = startPending_.size();
+    std::erase_if(startCandidates_, [&](Component* c) {
+        if (!c) return true;
+        if (c->attachSeq_ <= cursor) return false;  // behind: the next pass
+        startPending_.push_back(c);
+        return true;
+    });
+    if (startPending_.size() == mid) return;
+    auto begin = startPending_.begin() + static_cast<std::ptrdiff_t>(after) + 1;
+    auto middle = startPending_.begin() + static_cast<std::ptrdiff_t>(mid);
+    std::sort(middle, startPending_.end(), ByAttachOrder);
+    std::inplace_merge(begin, middle, startPending_.end(), ByAttachOrder);
+}
+
 void World::RunStarts() {
-    // Only components that have not started are looked at, and only when one may have become ready:
-    // most frames have none, and the inactive ones waiting (closed popups) stay as they were.
-    if (!startsMayBeDue_ && startsCheckedAt_ == GameObject::HierarchyVersion()) return;
-    startsMayBeDue_ = false;
-    startsCheckedAt_ = GameObject::HierarchyVersion();
-    for (int pass = 0; pass < kMaxStartPasses && !unstarted_.empty(); ++pass) {
+    // Each pass starts, in attach order, every component that is ready when reached, as a walk of
+    // all unstarted components would. Only those that may have become ready are looked at: most
+    // frames have none, and the inactive ones waiting (closed popups) stay as they were. One that
+    // becomes ready in a Start is reached in the same pass if it comes later, else in the next.
+    for (int pass = 0; pass < kMaxStartPasses && !startCandidates_.empty(); ++pass) {
+        startPending_.swap(startCandidates_);
+        startCandidates_.clear();
+        std::erase(startPending_, nullptr);
+        std::sort(startPending_.begin(), startPending_.end(), ByAttachOrder);
+        startPending_.erase(std::unique(startPending_.begin(), startPending_.end()), startPending_.end());
         bool any = false;
-        for (size_t i = 0; i < unstarted_.size(); ++i) {
-            Component* c = unstarted_[i];
+        for (size_t i = 0; i < startPending_.size(); ++i) {
+            Component* c = startPending_[i];
             if (!c || c->started_ || c->destroyQueued_ || !c->awoken_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             startedNow_.push_back(c);
             any = true;
+            const uint64_t seq = c->attachSeq_;  // it may be gone after its Start
             Guard(c, "Start", [c] { c->Start(); });
+            if (!startCandidates_.empty()) TakeLaterCandidates(i, seq);
         }
-        std::erase_if(unstarted_, [](Component* c) { return !c || c->started_; });
+        startPending_.clear();
         if (!any) break;
     }
     JoinUpdaters();
+}
+
+void World::SleepUpdates(Component* c) {
+    if (c->updateSleeping_ || !walkingUpdates_) return;  // only from its own Update
+    c->updateSleeping_ = true;
+    sleepersPending_ = true;
+}
+
+void World::WakeUpdates(Component* c) {
+    if (!c->updateSleeping_) return;
+    c->updateSleeping_ = false;
+    if (!c->updateOut_) return;  // it had not left yet
+    c->updateOut_ = false;
+    // Back in creation order. During the walk, one placed ahead of the component being updated is
+    // reached in this frame, one placed behind it was reached already (asleep, it had nothing to do).
+    size_t at = updaters_.size();
+    for (size_t i = 0; i < updaters_.size(); ++i)
+        if (updaters_[i] && c->InstanceId() < updaters_[i]->InstanceId()) {
+            at = i;
+            break;
+        }
+    updaters_.insert(updaters_.begin() + static_cast<std::ptrdiff_t>(at), c);
+    if (!walkingUpdates_) return;
+    ++walkCount_;
+    if (at <= walkIndex_) ++walkIndex_;
 }
 
 void World::JoinUpdaters() {
@@ -267,17 +326,37 @@ void World::RunUpdates(bool late) {
     std::vector<Component*>& list = late ? lateUpdaters_ : updaters_;
     auto hasOwn = [late](const Component* c) { return late ? c->hasLateUpdate_ : c->hasUpdate_; };
     bool dropped = false;
-    size_t count = list.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = list[i];
-        if (!c || !c->started_ || c->destroyQueued_ || !c->isActiveAndEnabled()) continue;
-        if (late)
+    if (late) {
+        size_t count = list.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = list[i];
+            if (!c || !c->started_ || c->destroyQueued_ || !c->isActiveAndEnabled()) continue;
             Guard(c, "LateUpdate", [c] { c->LateUpdate(); });
-        else
-            Guard(c, "Update", [c] { c->Update(); });
+            dropped = dropped || !hasOwn(c);
+        }
+        if (dropped) std::erase_if(list, [&](const Component* c) { return c && !hasOwn(c); });
+        return;
+    }
+    // By index, with the count held in members: a component woken during the walk is put in its place.
+    walkingUpdates_ = true;
+    walkCount_ = list.size();
+    for (walkIndex_ = 0; walkIndex_ < walkCount_; ++walkIndex_) {
+        Component* c = list[walkIndex_];
+        if (!c || !c->started_ || c->destroyQueued_ || !c->isActiveAndEnabled()) continue;
+        Guard(c, "Update", [c] { c->Update(); });
         dropped = dropped || !hasOwn(c);
     }
-    if (dropped) std::erase_if(list, [&](const Component* c) { return c && !hasOwn(c); });
+    walkingUpdates_ = false;
+    if (!dropped && !sleepersPending_) return;
+    sleepersPending_ = false;
+    std::erase_if(list, [&](Component* c) {
+        if (!c) return false;
+        if (c->updateSleeping_) {
+            c->updateOut_ = true;
+            return true;
+        }
+        return !hasOwn(c);
+    });
 }
 
 void World::Step(float unscaledDeltaSeconds) {
@@ -340,7 +419,8 @@ void World::FlushDestroyed() {
 
 // Nulled rather than erased: a walk of these lists may be under way.
 void World::ForgetComponent(Component* c) {
-    for (auto* list : {&components_, &unstarted_, &updaters_, &lateUpdaters_, &startedNow_})
+    for (auto* list :
+         {&components_, &updaters_, &lateUpdaters_, &startedNow_, &startCandidates_, &startPending_})
         std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
 }
 
@@ -374,6 +454,9 @@ void World::DestroyNow(GameObject* object) {
     for (GameObject* go : subtree) {
         go->transform()->parent_ = nullptr;
         go->transform()->children_.clear();
+        // Each is a root now, as it is read while it goes.
+        go->activeInHierarchy_ = go->active_;
+        for (auto& c : go->components_) c->objectActive_ = go->active_;
     }
     for (GameObject* go : subtree) delete go;
 }

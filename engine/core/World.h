@@ -171,6 +171,14 @@ class World {
     void Wake(Component* c);
     void Enable(Component* c);
     void Disable(Component* c);
+    // Something happened that can let `c` start (it was attached, woken or enabled, or its object
+    // became active): RunStarts looks at it.
+    static void MayStart(Component* c);
+    void SleepUpdates(Component* c);
+    void WakeUpdates(Component* c);
+    // Takes the candidates attached after `cursor` into the pass in progress, behind its entry `after`.
+    void TakeLaterCandidates(size_t after, uint64_t cursor);
+    static bool ByAttachOrder(const Component* a, const Component* b);
     void FlushPendingWakes();
     void RunStarts();
     void RunUpdates(bool late);
@@ -191,17 +199,21 @@ class World {
     mutable std::vector<SubsystemLookup> lookups_;  // by SubsystemSlot; cleared as the list changes
     std::vector<GameObject*> objects_;              // creation order; owned
     std::vector<Component*> components_;            // creation order
-    std::vector<Component*> unstarted_;             // creation order; not yet started
     // Started components in creation order (instance ids grow with it); those that turn out to have
-    // no Update (or LateUpdate) of their own leave. The unstarted (most of a closed popup) are not
-    // walked every frame: they join as they start.
+    // no Update (or LateUpdate) of their own leave, and so, until they are woken, do those asleep.
+    // The unstarted (most of a closed popup) are not walked every frame: they join as they start.
     std::vector<Component*> updaters_;
     std::vector<Component*> lateUpdaters_;
     std::vector<Component*> startedNow_;  // started in this frame's RunStarts, not yet joined
-    // Whether a component may have become ready to start since the last look: one was attached,
-    // woken or enabled, or an object's activity changed (the hierarchy version moved).
-    bool startsMayBeDue_ = true;
-    uint64_t startsCheckedAt_ = 0;
+    // Unstarted components that may have become ready to start since the last look (MayStart);
+    // the others cannot have, so the many that wait (most of a closed popup) are not looked at.
+    std::vector<Component*> startCandidates_;
+    std::vector<Component*> startPending_;  // the pass in progress, in attach order
+    uint64_t nextAttachSeq_ = 0;
+    // The walk of updates in progress, so that a component woken during it takes its place.
+    bool walkingUpdates_ = false;
+    size_t walkIndex_ = 0, walkCount_ = 0;
+    bool sleepersPending_ = false;  // some asked to leave the walk
     std::vector<Ref<Component>> pendingWakes_;
     std::vector<GameObject*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/physics/Collider2D.h"
 
 namespace engine {
@@ -11,6 +13,14 @@ class BoxCollider2D : public Collider2D {
     Vec2 size{1, 1};
 
     Shape2D worldShape() const override;
+
+  private:
+    // |cos| and |sin| of the world rotation, kept for the angle (by its bits) they were taken of.
+    struct Turn {
+        uint32_t angleBits = 0;  // 0.0f
+        float cos = 1, sin = 0;
+    };
+    mutable Turn turn_;
 };
 
 }  // namespace engine

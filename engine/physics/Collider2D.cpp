@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -23,8 +24,28 @@ void Collider2D::OnDestroy() {
 }
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
-    Rigidbody2D* body = gameObject() ? gameObject()->GetComponentInParent<Rigidbody2D>() : nullptr;
-    return body && body->enabled() ? body : nullptr;
+    // Which body is nearest changes only with the components or parents of the objects above;
+    // whether it is enabled is read every time.
+    if (bodyVersion_ != GameObject::StructureVersion()) {
+        nearestBody_ = gameObject() ? gameObject()->GetComponentInParent<Rigidbody2D>() : nullptr;
+        bodyVersion_ = GameObject::StructureVersion();
+    }
+    return nearestBody_ && nearestBody_->enabled() ? nearestBody_ : nullptr;
+}
+
+std::shared_ptr<const Collider2D::TriggerReceivers> Collider2D::Receivers() const {
+    const GameObject* go = gameObject();
+    if (!go) return nullptr;
+    if (receivers_ && receiversVersion_ == go->componentsVersion()) return receivers_;
+    auto lists = std::make_shared<TriggerReceivers>();
+    lists->all.reserve(go->components().size());
+    for (const auto& c : go->components()) {
+        lists->all.emplace_back(c.get());
+        if (c->hasTriggerStay()) lists->stay.emplace_back(c.get());
+    }
+    receivers_ = std::move(lists);
+    receiversVersion_ = go->componentsVersion();
+    return receivers_;
 }
 
 Vec2 Collider2D::worldCenter() const {

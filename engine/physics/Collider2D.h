@@ -1,6 +1,11 @@
 #pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/physics/Shape2D.h"
 
 namespace engine {
@@ -33,12 +38,30 @@ class Collider2D : public Component {
     // The enabled body on this object or the nearest parent that has one, or null.
     Rigidbody2D* attachedRigidbody() const;
 
+    // Whom the physics tells of this collider's contacts: every component of its object, in order,
+    // as weak references (a callback may add or destroy components), and those of them that still
+    // take OnTriggerStay2D. Kept until the object's components change; a handle on the lists
+    // keeps them as they were while callbacks run.
+    struct TriggerReceivers {
+        std::vector<Ref<Component>> all;
+        std::vector<Ref<Component>> stay;
+    };
+    std::shared_ptr<const TriggerReceivers> Receivers() const;
+    // Some listed for stays turned out to have no handler: the lists are rebuilt when next asked for.
+    void ForgetReceivers() const { receivers_.reset(); }
+
   protected:
     Vec2 worldCenter() const;
     // Absolute world scale in the plane (a mirrored object keeps its size).
     Vec2 worldScale() const;
     // World rotation about z, in degrees.
     float worldRotation() const;
+
+  private:
+    mutable std::shared_ptr<const TriggerReceivers> receivers_;
+    mutable uint64_t receiversVersion_ = 0;  // the object's componentsVersion they were listed at
+    mutable Rigidbody2D* nearestBody_ = nullptr;
+    mutable uint64_t bodyVersion_ = 0;  // GameObject::StructureVersion() it was looked up at
 };
 
 }  // namespace engine

@@ -1,8 +1,5 @@
 #include "engine/physics/Physics2D.h"
 
-#include <array>
-#include <span>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -58,12 +55,6 @@ FrontRank RankOf(const Collider2D* collider) {
     return rank;
 }
 
-bool MayTouch(const Collider2D* a, Rigidbody2D* bodyA, const Collider2D* b, Rigidbody2D* bodyB) {
-    if (a->gameObject() == b->gameObject()) return false;
-    if (!a->isTrigger && !b->isTrigger) return false;
-    return !(bodyA && bodyA == bodyB);  // parts of one body never meet each other
-}
-
 const char* NameOf(int phase) {
     static const char* names[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
     return names[phase];
@@ -87,18 +78,21 @@ void Physics2D::Register(Collider2D* collider) {
     colliders_.emplace_back(collider);
 }
 
+const Physics2D::Entry* Physics2D::Find(const PairKey& key) const {
+    auto it = std::lower_bound(contacts_.begin(), contacts_.end(), key,
+                               [](const Entry& e, const PairKey& k) { return e.key < k; });
+    return it != contacts_.end() && it->key == key ? &*it : nullptr;
+}
+
 void Physics2D::Unregister(Collider2D* collider) {
     std::erase_if(colliders_, [collider](const Ref<Collider2D>& r) { return !r || r.get() == collider; });
     uint64_t id = collider->InstanceId();
     std::vector<Contact> ended;
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (it->first.first != id && it->first.second != id) {
-            ++it;
-            continue;
-        }
-        ended.push_back(it->second);
-        it = contacts_.erase(it);
-    }
+    std::erase_if(contacts_, [&](Entry& e) {
+        if (e.key.first != id && e.key.second != id) return false;
+        ended.push_back(std::move(e.contact));
+        return true;
+    });
     if (ended.empty()) return;
     World& world = World::Current();
     for (const Contact& c : ended) SendExitToBoth(world, c);
@@ -109,80 +103,179 @@ size_t Physics2D::colliderCount() const {
                                              [](const Ref<Collider2D>& r) { return static_cast<bool>(r); }));
 }
 
-std::vector<Physics2D::Candidate> Physics2D::LiveCandidates() const {
-    std::vector<Candidate> out;
+size_t Physics2D::contactCount() const {
+    return contacts_.size();
+}
+
+void Physics2D::LiveCandidates(std::vector<Candidate>& out) const {
+    out.clear();
     out.reserve(colliders_.size());
     for (const auto& r : colliders_) {
         Collider2D* c = r.get();
-        if (c && c->isActiveAndEnabled()) out.push_back({c, c->attachedRigidbody()});
+        if (c && c->isActiveAndEnabled())
+            out.push_back({c, c->attachedRigidbody(), c->gameObject(), c->isTrigger, {}});
     }
-    return out;
 }
 
-// Sweep and prune along x: candidates sorted by the left edge of their bounds, each paired only
-// with those whose bounds begin before its own end. The bounds are widened a little, so that the
-// exact test below still decides every pair it decided before (a pass over all pairs), to the bit.
-std::vector<Physics2D::Span> Physics2D::SortedSpans(const std::vector<Shape2D>& shapes) {
-    std::vector<Span> spans;
-    spans.reserve(shapes.size());
-    for (size_t i = 0; i < shapes.size(); ++i) {
-        const Shape2D& s = shapes[i];
-        float reach = s.kind == Shape2D::Kind::Circle ? s.radius : s.halfExtents.x;
-        float slack = 1e-4f * (std::abs(s.center.x) + std::abs(reach) + 1.0f);
-        float lo = s.center.x - std::abs(reach) - slack, hi = s.center.x + std::abs(reach) + slack;
-        // An unreadable shape (NaN) meets nothing in the exact test either; it sorts last.
-        if (!(lo <= hi)) lo = hi = std::numeric_limits<float>::infinity();
-        spans.push_back({lo, hi, i});
+namespace {
+
+// A shape's bounds on one axis, widened a little, so that the exact test still decides every pair
+// it decided before (a pass over all pairs), to the bit. Unreadable (NaN) bounds give false.
+bool Bounds(float center, float reach, float& lo, float& hi) {
+    reach = std::abs(reach);
+    float slack = 1e-4f * (std::abs(center) + reach + 1.0f);
+    lo = center - reach - slack;
+    hi = center + reach + slack;
+    return lo <= hi;
+}
+
+}  // namespace
+
+// Sweep and prune: candidates sorted by the low edge of their bounds on one axis, each paired only
+// with those whose bounds begin before its own end, and whose bounds on the other axis meet. The
+// axis is the one along which the shapes spread out most for their size (a board of columns sweeps
+// along y); which one changes nothing that is found.
+void Physics2D::SortSpans(const std::vector<Candidate>& candidates) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    float minX = kInf, maxX = -kInf, minY = kInf, maxY = -kInf, sizeX = 0, sizeY = 0;
+    for (const Candidate& c : candidates) {
+        const Shape2D& s = c.shape;
+        minX = std::min(minX, s.center.x);
+        maxX = std::max(maxX, s.center.x);
+        minY = std::min(minY, s.center.y);
+        maxY = std::max(maxY, s.center.y);
+        sizeX += std::abs(s.kind == Shape2D::Kind::Circle ? s.radius : s.halfExtents.x);
+        sizeY += std::abs(s.kind == Shape2D::Kind::Circle ? s.radius : s.halfExtents.y);
     }
-    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
+    // Fewer pairs meet on the axis where the shapes' sizes are small beside the spread of their centres.
+    const bool sweepY = sizeY * (maxX - minX) < sizeX * (maxY - minY);
+    // The spans keep their order from the last frame when the candidates are as many and the axis
+    // the same: any order of the indices sorts to the same list, since ties go by index.
+    if (spans_.size() != candidates.size() || sweepY != sweepY_) {
+        spans_.resize(candidates.size());
+        for (size_t i = 0; i < spans_.size(); ++i) spans_[i].index = static_cast<uint32_t>(i);
+        sweepY_ = sweepY;
+    }
+    for (Span& span : spans_) {
+        const Candidate& c = candidates[span.index];
+        const Shape2D& s = c.shape;
+        const bool circle = s.kind == Shape2D::Kind::Circle;
+        const float reachX = circle ? s.radius : s.halfExtents.x;
+        const float reachY = circle ? s.radius : s.halfExtents.y;
+        // A shape unreadable on x (NaN) meets only others unreadable on x, as it always has; one
+        // unreadable on y is kept for the exact test to decide, as before there was a test on y.
+        float xlo, xhi, ylo, yhi;
+        if (!Bounds(s.center.x, reachX, xlo, xhi)) xlo = xhi = kInf;
+        if (!Bounds(s.center.y, reachY, ylo, yhi)) {
+            ylo = -kInf;
+            yhi = kInf;
+        }
+        span.lo = sweepY ? ylo : xlo;
+        span.hi = sweepY ? yhi : xhi;
+        span.olo = sweepY ? xlo : ylo;
+        span.ohi = sweepY ? xhi : yhi;
+        span.body = c.body != nullptr;
+        span.trigger = c.trigger;
+    }
+    auto before = [](const Span& a, const Span& b) {
         return a.lo < b.lo || (a.lo == b.lo && a.index < b.index);
-    });
-    return spans;
+    };
+    // Insertion: pieces move a little between frames, so few spans are out of place.
+    for (size_t i = 1; i < spans_.size(); ++i) {
+        if (!before(spans_[i], spans_[i - 1])) continue;
+        Span moving = spans_[i];
+        size_t j = i;
+        for (; j > 0 && before(moving, spans_[j - 1]); --j) spans_[j] = spans_[j - 1];
+        spans_[j] = moving;
+    }
+    auto next = static_cast<uint32_t>(spans_.size());
+    for (size_t i = spans_.size(); i-- > 0;) {
+        spans_[i].nextBody = next;
+        if (spans_[i].body) next = static_cast<uint32_t>(i);
+    }
 }
 
-std::map<Physics2D::PairKey, Physics2D::Contact> Physics2D::FindOverlaps(
-    const std::vector<Candidate>& candidates) const {
-    std::vector<Shape2D> shapes;
-    shapes.reserve(candidates.size());
-    for (const Candidate& c : candidates) shapes.push_back(c.collider->worldShape());
-
-    // The contacts are keyed, so the order pairs are found in changes nothing that is sent.
-    std::map<PairKey, Contact> found;
-    const std::vector<Span> spans = SortedSpans(shapes);
-    for (size_t a = 0; a < spans.size(); ++a) {
-        for (size_t b = a + 1; b < spans.size() && spans[b].lo <= spans[a].hi; ++b) {
-            const Candidate& first = candidates[spans[a].index];
-            const Candidate& second = candidates[spans[b].index];
-            if (!first.body && !second.body) continue;  // static colliders never meet each other
-            if (!MayTouch(first.collider, first.body, second.collider, second.body)) continue;
-            if (!shapes[spans[a].index].Overlaps(shapes[spans[b].index])) continue;
-            found.emplace(KeyOf(first.collider, second.collider),
-                          MakeContact(first.collider, second.collider));
+void Physics2D::FindOverlaps(std::vector<Candidate>& candidates, std::vector<Overlap>& found) {
+    found.clear();
+    for (Candidate& c : candidates) c.shape = c.collider->worldShape();
+    SortSpans(candidates);
+    const std::vector<Span>& spans = spans_;
+    const size_t n = spans.size();
+    for (size_t a = 0; a < n; ++a) {
+        const Span& sa = spans[a];
+        // Static colliders never meet each other: a body's span is paired with every span after
+        // it, a static one only with the bodies' spans after it.
+        for (size_t b = sa.body ? a + 1 : sa.nextBody; b < n && spans[b].lo <= sa.hi;
+             b = sa.body ? b + 1 : spans[b].nextBody) {
+            const Span& sb = spans[b];
+            if (!sa.trigger && !sb.trigger) continue;  // nor do two solid ones
+            if (!(sb.olo <= sa.ohi && sa.olo <= sb.ohi)) continue;
+            const Candidate& first = candidates[sa.index];
+            const Candidate& second = candidates[sb.index];
+            if (first.object == second.object) continue;
+            if (first.body && first.body == second.body) continue;  // parts of one body never meet each other
+            if (!first.shape.Overlaps(second.shape)) continue;
+            Collider2D* lo = first.collider;
+            Collider2D* hi = second.collider;
+            if (hi->InstanceId() < lo->InstanceId()) std::swap(lo, hi);
+            found.push_back({{lo->InstanceId(), hi->InstanceId()}, lo, hi});
         }
     }
-    return found;
+    // Contacts are delivered by key, so the order pairs are found in changes nothing that is sent.
+    std::sort(found.begin(), found.end(), [](const Overlap& x, const Overlap& y) { return x.key < y.key; });
+}
+
+void Physics2D::Merge(const std::vector<Overlap>& now, std::vector<Contact>& separated,
+                      std::vector<PairKey>& entered) {
+    separated.clear();
+    entered.clear();
+    // Most frames nothing begins or ends.
+    if (now.size() == contacts_.size() &&
+        std::equal(now.begin(), now.end(), contacts_.begin(),
+                   [](const Overlap& o, const Entry& e) { return o.key == e.key; }))
+        return;
+    std::vector<Entry>& merged = merged_;
+    merged.clear();
+    merged.reserve(now.size());
+    size_t i = 0, j = 0;
+    while (i < contacts_.size() || j < now.size()) {
+        if (j == now.size() || (i < contacts_.size() && contacts_[i].key < now[j].key)) {
+            separated.push_back(std::move(contacts_[i].contact));
+            ++i;
+        } else if (i == contacts_.size() || now[j].key < contacts_[i].key) {
+            merged.push_back({now[j].key, MakeContact(now[j].a, now[j].b)});
+            entered.push_back(now[j].key);
+            ++j;
+        } else {
+            merged.push_back(std::move(contacts_[i]));
+            ++i;
+            ++j;
+        }
+    }
+    contacts_.swap(merged);
+    merged.clear();
 }
 
 void Physics2D::PreUpdate(World& world) {
     std::erase_if(colliders_, [](const Ref<Collider2D>& r) { return !r; });
-    std::map<PairKey, Contact> now = FindOverlaps(LiveCandidates());
-
-    std::vector<Contact> separated;
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        if (now.contains(it->first)) {
-            ++it;
-            continue;
-        }
-        separated.push_back(it->second);
-        it = contacts_.erase(it);
-    }
-    std::vector<PairKey> entered;
-    for (const auto& [key, contact] : now)
-        if (contacts_.emplace(key, contact).second) entered.push_back(key);
+    // Taken out of the members while callbacks run, in case one of them steps the world.
+    std::vector<Candidate> candidates = std::move(candidates_);
+    std::vector<Overlap> now = std::move(found_);
+    std::vector<Contact> separated = std::move(separated_);
+    std::vector<PairKey> entered = std::move(entered_);
+    LiveCandidates(candidates);
+    FindOverlaps(candidates, now);
+    Merge(now, separated, entered);
 
     for (const Contact& c : separated) SendExitToBoth(world, c);
     for (const PairKey& key : entered) DeliverWhileTouching(world, key, Phase::Enter);
-    for (const auto& entry : now) DeliverWhileTouching(world, entry.first, Phase::Stay);
+    for (const Overlap& o : now) DeliverWhileTouching(world, o.key, Phase::Stay);
+
+    separated.clear();
+    candidates_ = std::move(candidates);
+    found_ = std::move(now);
+    separated_ = std::move(separated);
+    entered_ = std::move(entered);
 }
 
 void Physics2D::OnSceneUnloading(World& world, int sceneHandle) {
@@ -190,24 +283,20 @@ void Physics2D::OnSceneUnloading(World& world, int sceneHandle) {
         return !c || c->gameObject()->sceneHandle() == sceneHandle;
     };
     std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> survivors;  // (survivor, leaver)
-    for (auto it = contacts_.begin(); it != contacts_.end();) {
-        const Contact& c = it->second;
-        bool aLeaves = leaving(c.a), bLeaves = leaving(c.b);
-        if (!aLeaves && !bLeaves) {
-            ++it;
-            continue;
-        }
-        if (!aLeaves) survivors.emplace_back(c.a, c.b);
-        if (!bLeaves) survivors.emplace_back(c.b, c.a);
-        it = contacts_.erase(it);
-    }
+    std::erase_if(contacts_, [&](const Entry& e) {
+        bool aLeaves = leaving(e.contact.a), bLeaves = leaving(e.contact.b);
+        if (!aLeaves && !bLeaves) return false;
+        if (!aLeaves) survivors.emplace_back(e.contact.a, e.contact.b);
+        if (!bLeaves) survivors.emplace_back(e.contact.b, e.contact.a);
+        return true;
+    });
     for (const auto& [survivor, leaver] : survivors) Send(world, survivor, leaver, Phase::Exit, nullptr);
 }
 
 void Physics2D::DeliverWhileTouching(World& world, const PairKey& key, Phase phase) {
-    auto it = contacts_.find(key);
-    if (it == contacts_.end()) return;
-    Contact c = it->second;  // callbacks may end the contact and erase the entry
+    const Entry* e = Find(key);
+    if (!e) return;
+    Contact c = e->contact;  // callbacks may end the contact and erase the entry
     Send(world, c.a, c.b, phase, &key);
     Send(world, c.b, c.a, phase, &key);
 }
@@ -220,32 +309,23 @@ void Physics2D::SendExitToBoth(World& world, const Contact& contact) {
 void Physics2D::Send(World& world, const Ref<Collider2D>& self, const Ref<Collider2D>& other, Phase phase,
                      const PairKey* key) {
     if (!self || !other) return;
-    // Weak copies, since a callback may add or remove components; most objects have only a few,
-    // so they fit without allocating (this runs for every touching pair every frame).
-    const auto& components = self->gameObject()->components();
+    // The receivers as the call begins: one added by a callback hears the next call, not this one.
+    const std::shared_ptr<const Collider2D::TriggerReceivers> lists = self->Receivers();
+    if (!lists) return;
     // Most objects touching something (a spot under its piece) have no stay handler at all.
-    if (phase == Phase::Stay &&
-        std::none_of(components.begin(), components.end(), [](const auto& c) { return c->hasTriggerStay(); }))
-        return;
-    constexpr size_t kInline = 12;
-    std::array<Ref<Component>, kInline> inlineReceivers;
-    std::vector<Ref<Component>> moreReceivers;
-    std::span<Ref<Component>> receivers;
-    if (components.size() <= kInline) {
-        for (size_t i = 0; i < components.size(); ++i)
-            inlineReceivers[i] = Ref<Component>(components[i].get());
-        receivers = std::span<Ref<Component>>(inlineReceivers.data(), components.size());
-    } else {
-        for (const auto& c : components) moreReceivers.emplace_back(c.get());
-        receivers = moreReceivers;
-    }
+    const std::vector<Ref<Component>>& receivers = phase == Phase::Stay ? lists->stay : lists->all;
+    if (receivers.empty()) return;
     const char* what = NameOf(static_cast<int>(phase));
+    bool stale = false;
     for (const Ref<Component>& receiver : receivers) {
-        if (key && !contacts_.contains(*key)) return;
+        if (key && !Find(*key)) break;
         Component* target = receiver.get();
         Collider2D* otherCollider = other.get();
         if (!target || !otherCollider) continue;
-        if (phase == Phase::Stay && !target->hasTriggerStay()) continue;
+        if (phase == Phase::Stay && !target->hasTriggerStay()) {
+            stale = true;
+            continue;
+        }
         world.Guard(target, what, [&] {
             switch (phase) {
                 case Phase::Enter:
@@ -259,7 +339,12 @@ void Physics2D::Send(World& world, const Ref<Collider2D>& self, const Ref<Collid
                     break;
             }
         });
+        if (phase != Phase::Stay) continue;
+        if (Component* heard = receiver.get(); heard && !heard->hasTriggerStay()) stale = true;
     }
+    // A type without a stay handler said so: the next lists leave it out.
+    if (stale)
+        if (Collider2D* c = self.get()) c->ForgetReceivers();
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPoint(Vec2 world) const {
@@ -285,7 +370,7 @@ Collider2D* Physics2D::PickTopmost(Vec2 world) const {
 }
 
 bool Physics2D::IsTouching(const Collider2D* a, const Collider2D* b) const {
-    return a && b && contacts_.contains(KeyOf(a, b));
+    return a && b && Find(KeyOf(a, b)) != nullptr;
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <utility>
 #include <vector>
 
@@ -13,6 +12,7 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 // Trigger contacts and point queries for the 2D colliders of one world
@@ -49,7 +49,7 @@ class Physics2D : public Subsystem {
     Collider2D* PickTopmost(Vec2 world) const;
     // Whether the two are in contact as of the last contact pass.
     bool IsTouching(const Collider2D* a, const Collider2D* b) const;
-    size_t contactCount() const { return contacts_.size(); }
+    size_t contactCount() const;
     size_t colliderCount() const;
 
     // Called by Collider2D as it is enabled and disabled.
@@ -62,21 +62,47 @@ class Physics2D : public Subsystem {
     struct Contact {
         Ref<Collider2D> a, b;  // a has the lower instance id
     };
+    // A contact as of the last pass; the list of them is sorted by key.
+    struct Entry {
+        PairKey key;
+        Contact contact;
+    };
     struct Candidate {
         Collider2D* collider;
         Rigidbody2D* body;
+        const GameObject* object;
+        bool trigger;
+        Shape2D shape;
     };
-
+    // What the sweep reads of a candidate, kept together so that most pairs are turned down without
+    // reaching the candidates themselves.
     struct Span {
-        float lo, hi;  // the bounds on x, widened
-        size_t index;  // into the candidates
+        float lo, hi;       // the bounds on the axis swept, widened
+        float olo, ohi;     // and on the other: only pairs whose bounds meet on both reach the exact test
+        uint32_t index;     // into the candidates
+        uint32_t nextBody;  // the next span in the sorted list that belongs to a body
+        bool body;
+        bool trigger;
+    };
+    struct Overlap {
+        PairKey key;
+        Collider2D* a;  // the lower instance id
+        Collider2D* b;
     };
 
-    static std::vector<Span> SortedSpans(const std::vector<Shape2D>& shapes);
     static PairKey KeyOf(const Collider2D* a, const Collider2D* b);
     static Contact MakeContact(Collider2D* a, Collider2D* b);
-    std::vector<Candidate> LiveCandidates() const;
-    std::map<PairKey, Contact> FindOverlaps(const std::vector<Candidate>& candidates) const;
+    void LiveCandidates(std::vector<Candidate>& out) const;
+    // Fills spans_ and sorts them by their low edge on the axis swept; they start in the last
+    // frame's order, which mostly holds.
+    void SortSpans(const std::vector<Candidate>& candidates);
+    // This frame's overlapping pairs, sorted by key.
+    void FindOverlaps(std::vector<Candidate>& candidates, std::vector<Overlap>& found);
+    // Brings the contacts to this frame's overlaps; lists those that separated and the keys that began.
+    void Merge(const std::vector<Overlap>& now, std::vector<Contact>& separated,
+               std::vector<PairKey>& entered);
+    // The entry of `key`, or null.
+    const Entry* Find(const PairKey& key) const;
     // Enter or stay for a contact that may have ended in an earlier callback of this pass.
     void DeliverWhileTouching(World& world, const PairKey& key, Phase phase);
     void SendExitToBoth(World& world, const Contact& contact);
@@ -85,7 +111,15 @@ class Physics2D : public Subsystem {
               const PairKey* key);
 
     std::vector<Ref<Collider2D>> colliders_;
-    std::map<PairKey, Contact> contacts_;
+    std::vector<Entry> contacts_;
+    // Kept between frames so that a pass allocates nothing.
+    std::vector<Candidate> candidates_;
+    std::vector<Span> spans_;
+    bool sweepY_ = false;
+    std::vector<Overlap> found_;
+    std::vector<Entry> merged_;
+    std::vector<Contact> separated_;
+    std::vector<PairKey> entered_;
 };
 
 }  // namespace engine

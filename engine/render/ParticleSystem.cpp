@@ -23,6 +23,7 @@ float ParticleSystem::RandomRange(float a, float b) {
 }
 
 void ParticleSystem::Play() {
+    WakeUpdates();
     if (playing_ && emitting_) return;
     playing_ = true;
     emitting_ = true;
@@ -42,6 +43,7 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
+    WakeUpdates();
     const Transform* t = transform();
     bool world = simulationSpace == ParticleSimulationSpace::World;
     Vec3 origin = world ? t->position() : Vec3::Zero();
@@ -76,7 +78,11 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::Update() {
     float dt = Time::deltaTime();
     Simulate(dt);
-    if (!emitting_) return;
+    if (!emitting_) {
+        // Nothing to move and nothing to emit: no update has anything to do until Play or Emit.
+        if (particles_.empty()) SleepUpdates();
+        return;
+    }
     float start = cycleTime_;
     float end = cycleTime_ + dt;
     // Emission runs cycle by cycle so a long frame still fires every burst it covers.

@@ -4,12 +4,22 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
 // A frame longer than this many loops is cut short; it keeps the loop counter sane.
 constexpr float kMaxLoopsPerStep = 1e6f;
 }  // namespace
+
+void Tween::TellManagerPlaying() {
+    manager_->Wake(this);
+}
+
+void Tween::MarkKilled() {
+    killed_ = true;
+    if (manager_) manager_->anyKilled_ = true;
+}
 
 void Tween::SetDelay(float seconds) {
     delay_ = seconds > 0 ? seconds : 0;
@@ -106,7 +116,7 @@ void Tween::MoveTo(int loop, float position, bool withCallbacks) {
     if (loop < 0 || (loop == 0 && position <= 0)) {
         loop = 0;
         position = 0;
-        if (backwards_) playing_ = false;  // rewound to the start
+        if (backwards_) SetPlaying(false);  // rewound to the start
     }
     bool atEnd = loops >= 0 && (loop >= loops || (duration_ <= 0 && !backwards_));
     complete_ = atEnd;
@@ -122,7 +132,7 @@ void Tween::MoveTo(int loop, float position, bool withCallbacks) {
 }
 
 void Tween::FinishCompletion() {
-    playing_ = false;
+    SetPlaying(false);
     Fire(onComplete_, "OnComplete");
     if (!killed_ && autoKill_ && complete_) Kill(false);
 }
@@ -156,7 +166,7 @@ void Tween::Play() {
     if (killed_) return;
     if (complete_ && !backwards_) return;
     if (backwards_ && FullPosition() <= 0) return;
-    playing_ = true;
+    SetPlaying(true);
 }
 
 void Tween::TogglePause() {
@@ -181,13 +191,13 @@ void Tween::ResetToStart(bool includeDelay) {
 void Tween::Restart(bool includeDelay) {
     if (killed_) return;
     ResetToStart(includeDelay);
-    if (!killed_) playing_ = true;
+    if (!killed_) SetPlaying(true);
 }
 
 void Tween::Rewind(bool includeDelay) {
     if (killed_) return;
     ResetToStart(includeDelay);
-    playing_ = false;
+    SetPlaying(false);
 }
 
 void Tween::Complete() {
@@ -206,14 +216,14 @@ void Tween::Kill(bool complete) {
         Complete();
         if (killed_) return;
     }
-    killed_ = true;
-    playing_ = false;
+    MarkKilled();
+    SetPlaying(false);
     Fire(onKill_, "OnKill");
 }
 
 void Tween::KillSilently() {
-    killed_ = true;
-    playing_ = false;
+    MarkKilled();
+    SetPlaying(false);
 }
 
 void Tween::Goto(float seconds, bool andPlay) {
@@ -234,19 +244,19 @@ void Tween::Goto(float seconds, bool andPlay) {
     backwards_ = false;  // a jump to 0 is not a rewind that stops the tween
     MoveTo(loop, p, true);
     backwards_ = wasBackwards;
-    if (!killed_) playing_ = andPlay && !(complete_ && !backwards_);
+    if (!killed_) SetPlaying(andPlay && !(complete_ && !backwards_));
 }
 
 void Tween::PlayForward() {
     if (killed_) return;
     backwards_ = false;
-    if (!complete_) playing_ = true;
+    if (!complete_) SetPlaying(true);
 }
 
 void Tween::PlayBackwards() {
     if (killed_) return;
     backwards_ = true;
-    if (FullPosition() > 0) playing_ = true;
+    if (FullPosition() > 0) SetPlaying(true);
 }
 
 }  // namespace engine

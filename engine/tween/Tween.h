@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <limits>
@@ -9,6 +10,8 @@
 #include "engine/tween/Easing.h"
 
 namespace engine {
+
+class TweenManager;
 
 // How a tween with more than one loop goes round.
 enum class LoopType {
@@ -64,7 +67,7 @@ class Tween {
 
     // --- control -------------------------------------------------------------
     void Play();
-    void Pause() { playing_ = false; }
+    void Pause() { SetPlaying(false); }
     void TogglePause();
     void Restart(bool includeDelay = true);
     // Back to the start value, paused.
@@ -120,6 +123,16 @@ class Tween {
     }
 
   private:
+    friend class TweenManager;
+    // Every change of playing_ goes through here, so that the manager hears of a tween that starts
+    // playing again and walks only those that may move.
+    void SetPlaying(bool value) {
+        bool woken = value && !playing_;
+        playing_ = value;
+        if (woken && manager_) TellManagerPlaying();
+    }
+    void TellManagerPlaying();
+    void MarkKilled();
     int EffectiveLoops() const;
     float FullPosition() const;
     float TotalDuration() const;
@@ -154,6 +167,12 @@ class Tween {
     bool complete_ = false;
     bool killed_ = false;
     bool backwards_ = false;
+
+    // The manager's bookkeeping.
+    TweenManager* manager_ = nullptr;
+    uint64_t order_ = 0;    // when it was added: the manager's walk goes by it
+    bool joined_ = false;   // in the manager's list of tweens (not waiting to join it)
+    bool inAwake_ = false;  // in the manager's list of those that may move
 };
 
 }  // namespace engine

@@ -6,9 +6,10 @@
 namespace engine {
 
 Tween* TweenHandle::Live() const {
-    // The manager keeps every live tween, so the pointer outlives this call.
-    Tween* t = tween_.lock().get();
-    return t && t->IsActive() ? t : nullptr;
+    // The manager keeps every live tween, so the pointer outlives this call; while the tween is
+    // owned at all, the pointer kept beside the weak one is good to read.
+    if (!raw_ || tween_.expired()) return nullptr;
+    return raw_->IsActive() ? raw_ : nullptr;
 }
 
 PathTween* TweenHandle::Path() const {

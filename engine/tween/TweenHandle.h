@@ -18,7 +18,7 @@ class PathTween;
 class TweenHandle {
   public:
     TweenHandle() = default;
-    explicit TweenHandle(std::weak_ptr<Tween> tween) : tween_(std::move(tween)) {}
+    explicit TweenHandle(std::weak_ptr<Tween> tween) : tween_(std::move(tween)), raw_(tween_.lock().get()) {}
 
     // --- settings (chainable) -------------------------------------------------
     TweenHandle& SetEase(Ease ease);
@@ -70,13 +70,17 @@ class TweenHandle {
 
     // The tween itself while it is alive, else null.
     Tween* Live() const;
-    void reset() { tween_.reset(); }
+    void reset() {
+        tween_.reset();
+        raw_ = nullptr;
+    }
     bool operator==(const TweenHandle& other) const { return Live() == other.Live(); }
 
   private:
     PathTween* Path() const;
 
     std::weak_ptr<Tween> tween_;
+    Tween* raw_ = nullptr;  // what tween_ points at, read only while tween_ has not expired
 };
 
 }  // namespace engine

@@ -12,32 +12,69 @@ const Object* TargetOf(const Transform* transform) {
 }
 }  // namespace
 
+TweenManager::~TweenManager() {
+    for (auto* list : {&tweens_, &added_})
+        for (const auto& t : *list) t->manager_ = nullptr;
+}
+
 TweenHandle TweenManager::Add(std::shared_ptr<Tween> tween) {
     TweenHandle handle{std::weak_ptr<Tween>(tween)};
+    tween->manager_ = this;
+    tween->order_ = ++nextOrder_;
+    anyKilled_ = anyKilled_ || !tween->IsActive();
     if (busy_ > 0)
         added_.push_back(std::move(tween));
     else
-        tweens_.push_back(std::move(tween));
+        Join(std::move(tween));
     return handle;
+}
+
+void TweenManager::Join(std::shared_ptr<Tween> tween) {
+    tween->joined_ = true;
+    // It comes after every tween of the list, so it goes at the end of the walk too.
+    if (tween->IsPlaying() && !tween->inAwake_) {
+        tween->inAwake_ = true;
+        awake_.push_back(tween.get());
+    }
+    tweens_.push_back(std::move(tween));
+}
+
+void TweenManager::Wake(Tween* tween) {
+    if (!tween->joined_ || tween->inAwake_ || !tween->IsActive()) return;
+    tween->inAwake_ = true;
+    auto at = std::upper_bound(awake_.begin(), awake_.end(), tween->order_,
+                               [](uint64_t order, const Tween* t) { return order < t->order_; });
+    const auto index = static_cast<size_t>(at - awake_.begin());
+    awake_.insert(at, tween);
+    // During the walk: one that comes after the tween being advanced moves in this frame, as it
+    // would have in a walk of every tween; one before it waits for the next.
+    if (walking_ && index <= walkIndex_) ++walkIndex_;
 }
 
 void TweenManager::Flush() {
     if (busy_ > 0) return;
-    std::erase_if(tweens_, [](const auto& t) { return !t->IsActive(); });
+    // Those that stopped leave the walk (a killed one before it is freed), then the list.
+    std::erase_if(awake_, [](Tween* t) {
+        if (t->IsPlaying()) return false;
+        t->inAwake_ = false;
+        return true;
+    });
+    if (anyKilled_) std::erase_if(tweens_, [](const auto& t) { return !t->IsActive(); });
+    anyKilled_ = false;
     for (auto& t : added_)
-        if (t->IsActive()) tweens_.push_back(std::move(t));
+        if (t->IsActive()) Join(std::move(t));
     added_.clear();
 }
 
 void TweenManager::PostUpdate(World& world) {
     const TimeState& time = world.time();
     ++busy_;
-    size_t count = tweens_.size();
-    for (size_t i = 0; i < count; ++i) {
-        // The list cannot change during the walk, so the tween stays alive through its step.
-        Tween* t = tweens_[i].get();
-        t->Advance(time.deltaTime, time.unscaledDeltaTime);
-    }
+    walking_ = true;
+    // Only those that may move: the others' Advance would do nothing. The list of tweens cannot
+    // change during the walk, so each stays alive through its step.
+    for (walkIndex_ = 0; walkIndex_ < awake_.size(); ++walkIndex_)
+        awake_[walkIndex_]->Advance(time.deltaTime, time.unscaledDeltaTime);
+    walking_ = false;
     --busy_;
     Flush();
 }
@@ -49,15 +86,17 @@ int TweenManager::ForEach(Match&& match, Action&& action) {
     // Both lists: a tween created a moment ago in a callback is found by its id too.
     for (auto* list : {&tweens_, &added_}) {
         for (size_t i = 0; i < list->size(); ++i) {
+            // Held only while it is acted on: a callback may add to the list being walked.
+            const Tween* seen = (*list)[i].get();
+            if (!seen->IsActive() || !match(*seen)) continue;
             std::shared_ptr<Tween> t = (*list)[i];
-            if (!t->IsActive() || !match(*t)) continue;
             action(*t);
             ++reached;
         }
     }
     --busy_;
     if (busy_ == 0) {
-        for (auto& t : added_) tweens_.push_back(std::move(t));
+        for (auto& t : added_) Join(std::move(t));
         added_.clear();
     }
     return reached;

@@ -20,6 +20,11 @@ class Transform;
 // Transform tweens have the transform's game object as their target.
 class TweenManager : public Subsystem {
   public:
+    TweenManager() = default;
+    ~TweenManager() override;
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
     void PostUpdate(World& world) override;
 
     TweenHandle Add(std::shared_ptr<Tween> tween);
@@ -47,12 +52,23 @@ class TweenManager : public Subsystem {
     std::vector<TweenHandle> TweensByTarget(const Object* target) const;
 
   private:
+    friend class Tween;
     template <class Match, class Action>
     int ForEach(Match&& match, Action&& action);
     void Flush();
+    void Join(std::shared_ptr<Tween> tween);
+    // A tween of the list started playing: it joins the walk, in its place.
+    void Wake(Tween* tween);
 
-    std::vector<std::shared_ptr<Tween>> tweens_;
-    std::vector<std::shared_ptr<Tween>> added_;  // joined after the walk in progress
+    std::vector<std::shared_ptr<Tween>> tweens_;  // in the order they were added
+    std::vector<std::shared_ptr<Tween>> added_;   // joined after the walk in progress
+    // The tweens of the list that may move (all that play, and some that stopped since), in the
+    // same order: most tweens wait paused (a button's press animation), and the walk skips them.
+    std::vector<Tween*> awake_;
+    size_t walkIndex_ = 0;
+    bool walking_ = false;
+    uint64_t nextOrder_ = 0;
+    bool anyKilled_ = false;  // since the list was last cleared of killed tweens
     int busy_ = 0;
 };
 

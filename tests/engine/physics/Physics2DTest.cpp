@@ -32,7 +32,7 @@ class TriggerLog : public Component {
 };
 
 class Physics2DTest : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override { g_events.clear(); }
 
     GameObject* Spot(const std::string& name, Vec2 at, Vec2 size = {1, 1}) {
@@ -118,24 +118,26 @@ TEST_F(Physics2DTest, CollidersOfOneBodyNeverMeetEachOther) {
     EXPECT_TRUE(g_events.empty());
 }
 
-// The contact pass pairs only colliders whose bounds meet along x; this crowd (a board of spots of
-// mixed shapes, rotations and sizes, movers among them, some exactly edge to edge, some a hair apart)
-// must come out pair for pair as the exact test of every pair says.
-TEST_F(Physics2DTest, EveryOverlappingPairOfACrowdIsInContactAndNoOther) {
+// The contact pass pairs only colliders whose bounds meet along the axis it sweeps and on the other;
+// this crowd (a board of spots of mixed shapes, rotations and sizes, movers among them, some exactly
+// edge to edge, some a hair apart) must come out pair for pair as the exact test of every pair says,
+// laid out in rows (swept along x) or in columns (swept along y).
+void ExpectCrowdPairsAsTheExactTestSays(Physics2DTest& test, bool columns) {
+    auto at = [columns](Vec2 p) { return columns ? Vec2{p.y, p.x} : p; };
     std::vector<Collider2D*> statics, movers;
     for (int i = 0; i < 40; ++i) {
         GameObject* go =
-            Spot("S" + std::to_string(i), {static_cast<float>(i % 8), static_cast<float>(i / 8)});
+            test.Spot("S" + std::to_string(i), at({static_cast<float>(i % 8), static_cast<float>(i / 8)}));
         if (i % 3 == 0) go->transform()->localEulerAngles({0, 0, 15.0f * static_cast<float>(i)});
         if (i % 5 == 0) go->AddComponent<CircleCollider2D>()->isTrigger = true;
         for (Collider2D* c : go->GetComponents<Collider2D>()) statics.push_back(c);
     }
     const Vec2 moverAt[] = {{0.5f, 0.5f},     {1.75f, 0}, {3, 2}, {6.5f, 4.5f}, {-1.25f, 0},
                             {-1.2500001f, 1}, {7.75f, 3}, {4, 4}, {2.5f, 1.5f}, {100, 100}};
-    for (Vec2 at : moverAt) movers.push_back(Car("M", at)->GetComponent<Collider2D>());
-    Step();
+    for (Vec2 p : moverAt) movers.push_back(test.Car("M", at(p))->GetComponent<Collider2D>());
+    test.Step();
 
-    const Physics2D& physics = world.Get<Physics2D>();
+    const Physics2D& physics = test.world.Get<Physics2D>();
     int touching = 0;
     for (size_t i = 0; i < movers.size(); ++i) {
         std::vector<Collider2D*> others = statics;
@@ -149,6 +151,86 @@ TEST_F(Physics2DTest, EveryOverlappingPairOfACrowdIsInContactAndNoOther) {
     }
     EXPECT_EQ(physics.contactCount(), static_cast<size_t>(touching));
     EXPECT_GT(touching, 10);
+}
+
+TEST_F(Physics2DTest, EveryOverlappingPairOfACrowdIsInContactAndNoOther) {
+    ExpectCrowdPairsAsTheExactTestSays(*this, false);
+}
+
+TEST_F(Physics2DTest, EveryOverlappingPairOfACrowdInColumnsIsInContactAndNoOther) {
+    ExpectCrowdPairsAsTheExactTestSays(*this, true);
+}
+
+// Adds a listener to its own object when it hears an enter.
+class AddListenerOnEnter : public Component {
+  public:
+    void OnTriggerEnter2D(Collider2D*) override {
+        if (!added) gameObject()->AddComponent<TriggerLog>();
+        added = true;
+    }
+    bool added = false;
+};
+
+// The receivers of an object's contacts are listed once and kept: one added by a callback does not
+// hear the call under way, and hears the next one.
+TEST_F(Physics2DTest, AListenerAddedInACallbackHearsTheNextCallOfTheSameFrame) {
+    GameObject* spot = world.Create("Spot");
+    spot->AddComponent<BoxCollider2D>()->isTrigger = true;
+    spot->AddComponent<AddListenerOnEnter>();
+    Car("Car", {0, 0});
+    Step();
+    std::vector<std::string> expected{"1:Car.Enter(Spot/Untagged)", "1:Spot.Stay(Car/Car)",
+                                      "1:Car.Stay(Spot/Untagged)"};
+    EXPECT_EQ(g_events, expected);
+    g_events.clear();
+    spot->AddComponent<TriggerLog>();  // two now
+    Step();
+    expected = {"2:Spot.Stay(Car/Car)", "2:Spot.Stay(Car/Car)", "2:Car.Stay(Spot/Untagged)"};
+    EXPECT_EQ(g_events, expected);
+    g_events.clear();
+    world.Destroy(spot->GetComponents<TriggerLog>().front());
+    Step();  // queued for the end of the frame: heard once more
+    Step();
+    expected = {"3:Spot.Stay(Car/Car)", "3:Spot.Stay(Car/Car)", "3:Car.Stay(Spot/Untagged)",
+                "4:Spot.Stay(Car/Car)", "4:Car.Stay(Spot/Untagged)"};
+    EXPECT_EQ(g_events, expected);
+}
+
+// Which body a collider belongs to is kept between frames, and must follow the components and the
+// parents of the objects above it.
+TEST_F(Physics2DTest, ABodyAddedRemovedOrReparentedChangesWhichPairsMeet) {
+    Spot("Spot", {0, 0});
+    GameObject* crate = world.Create("Crate");
+    auto* box = crate->AddComponent<BoxCollider2D>();
+    box->size = {0.5f, 0.5f};
+    crate->AddComponent<TriggerLog>();
+    Step();
+    EXPECT_TRUE(g_events.empty()) << "two static colliders never meet";
+    auto* body = crate->AddComponent<Rigidbody2D>();
+    Step();
+    EXPECT_EQ(g_events.front(), "2:Spot.Enter(Crate/Untagged)");
+    g_events.clear();
+    body->enabled(false);
+    Step();
+    EXPECT_EQ(g_events.front(), "3:Spot.Exit(Crate/Untagged)");
+    body->enabled(true);
+    Step();
+    g_events.clear();
+    world.Destroy(body);
+    Step();  // the body counts as gone as soon as it is queued
+    EXPECT_EQ(g_events.front(), "5:Spot.Exit(Crate/Untagged)");
+    g_events.clear();
+
+    GameObject* truck = world.Create("Truck");
+    truck->transform()->position({20, 0, 0});
+    truck->AddComponent<Rigidbody2D>();
+    crate->transform()->SetParent(truck->transform());
+    Step();
+    EXPECT_EQ(g_events.front(), "6:Spot.Enter(Crate/Untagged)") << "the crate now rides the truck";
+    g_events.clear();
+    crate->transform()->SetParent(nullptr);
+    Step();
+    EXPECT_EQ(g_events.front(), "7:Spot.Exit(Crate/Untagged)");
 }
 
 TEST_F(Physics2DTest, DisablingAColliderMidContactExitsAtOnceAndReentersLater) {

@@ -343,3 +343,68 @@ TEST_F(TweenTest, DestroyedColourComponentKillsItsTween) {
     EXPECT_FALSE(h.IsActive());
     EXPECT_TRUE(object->IsAlive());
 }
+
+// The manager walks only the tweens that may move. One paused and played again during the walk moves
+// in the same frame if it comes after the tween whose callback played it, as in a walk of every
+// tween, and from the next frame if it comes before.
+TEST_F(TweenTest, ATweenPlayedAgainDuringTheWalkMovesWhenAWalkOfEveryTweenWouldMoveIt) {
+    GameObject* early = world.Create("Early");
+    GameObject* late = world.Create("Late");
+    TweenHandle before = Tweens::DOMoveX(early->transform(), 10, 10).SetEase(Ease::Linear);
+    bool playNow = false;
+    TweenHandle middle = Tweens::DOMoveX(transform(), 10, 10).SetEase(Ease::Linear);
+    TweenHandle after = Tweens::DOMoveX(late->transform(), 10, 10).SetEase(Ease::Linear);
+    middle.OnUpdate([&] {
+        if (!playNow) return;
+        playNow = false;
+        before.Play();
+        after.Play();
+    });
+    before.Pause();
+    after.Pause();
+    Run(0.5f);
+    EXPECT_EQ(early->transform()->position().x, 0);
+    EXPECT_EQ(late->transform()->position().x, 0);
+    playNow = true;
+    world.Step(0.1f);
+    EXPECT_EQ(early->transform()->position().x, 0) << "played after its turn in the walk";
+    EXPECT_NEAR(late->transform()->position().x, 0.1f, 1e-5f) << "played before its turn";
+    world.Step(0.1f);
+    EXPECT_NEAR(early->transform()->position().x, 0.1f, 1e-5f);
+    EXPECT_NEAR(late->transform()->position().x, 0.2f, 1e-5f);
+
+    // Paused and played again by others within one frame, a tween never misses its step.
+    middle.OnUpdate([&] {
+        after.Pause();
+        after.Play();
+    });
+    world.Step(0.1f);
+    EXPECT_NEAR(late->transform()->position().x, 0.3f, 1e-5f);
+    // Killed ones leave; their handles read inactive once the tween is freed.
+    after.Kill();
+    world.Step(0.1f);
+    EXPECT_FALSE(after.IsActive());
+    EXPECT_EQ(tweens().TotalActive(), 2);
+    EXPECT_NEAR(late->transform()->position().x, 0.3f, 1e-5f);
+}
+
+TEST_F(TweenTest, ARestartedOrRewoundTweenThatHadStoppedMovesAgain) {
+    TweenHandle h = Tweens::DOMoveX(transform(), 1, 0.5f).SetEase(Ease::Linear).SetAutoKill(false);
+    Run(1.0f);
+    EXPECT_EQ(position().x, 1);
+    EXPECT_FALSE(h.IsPlaying());
+    h.Restart();
+    Run(0.2f);
+    EXPECT_NEAR(position().x, 0.4f, 1e-4f);
+    h.Pause();
+    Run(0.3f);
+    EXPECT_NEAR(position().x, 0.4f, 1e-4f);
+    h.PlayBackwards();
+    Run(0.2f);
+    EXPECT_NEAR(position().x, 0.0f, 1e-4f);
+    EXPECT_FALSE(h.IsPlaying()) << "rewound to its start";
+    h.PlayForward();
+    h.Goto(0.1f, true);
+    Run(0.2f);
+    EXPECT_NEAR(position().x, 0.6f, 1e-4f);
+}
