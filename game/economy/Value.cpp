@@ -1,7 +1,6 @@
 #include "game/economy/Value.h"
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -16,8 +15,9 @@ namespace Quarrystone::Ferrowind {
 
 namespace {
 
-constexpr double kUpperMantissa = 1'000'000.0;
-constexpr double kLowerMantissa = 1'000.0;
+using value_detail::kBoundaryReach;
+using value_detail::kLowerMantissa;
+using value_detail::kUpperMantissa;
 
 // Exactly representable powers of ten, 10^0 to 10^22.
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -41,64 +41,6 @@ bool IsGreaterStepwise(Value a, Value b) {
     ScaleForComparison(b);
     if (a.coreExponent != b.coreExponent) return a.coreExponent > b.coreExponent;
     return a.coreValue > b.coreValue;
-}
-
-// How many divisions by ten ScaleForComparison makes on a mantissa below 2^24, worked out without
-// dividing. Each binary order of magnitude holds at most one power of ten: the steps are the powers
-// below it, plus one if the mantissa reaches the power inside it. A mantissa within rounding reach
-// of that power (other than the power itself, which divides exactly) is left to the stepwise
-// scaling: -1.
-struct ScalingBinade {
-    int powersBelow;
-    double powerInside;  // far above the binade when it holds none
-};
-constexpr int kScalingBinades = 24;
-constexpr double kNoPowerInside = 1e300;
-
-constexpr std::array<ScalingBinade, kScalingBinades> MakeScalingBinades() {
-    std::array<ScalingBinade, kScalingBinades> binades{};
-    double low = 1;
-    for (int k = 0; k < kScalingBinades; ++k, low *= 2) {
-        binades[k] = {0, kNoPowerInside};
-        for (int j = 1; j <= 7; ++j) {
-            if (kPowersOfTen[j] < low)
-                ++binades[k].powersBelow;
-            else if (kPowersOfTen[j] < 2 * low)
-                binades[k].powerInside = kPowersOfTen[j];
-        }
-    }
-    return binades;
-}
-constexpr auto kBinades = MakeScalingBinades();
-
-int ScalingSteps(double mantissa) {
-    if (!(mantissa >= 10.0)) return 0;
-    if (!(mantissa < double(1 << kScalingBinades))) return -1;
-    const auto binade = static_cast<int>((std::bit_cast<uint64_t>(mantissa) >> 52) - 1023);
-    const ScalingBinade& b = kBinades[static_cast<std::size_t>(binade)];
-    constexpr double kRoundingReach = 1e-13;
-    if (std::abs(mantissa - b.powerInside) <= b.powerInside * kRoundingReach && mantissa != b.powerInside)
-        return -1;
-    return b.powersBelow + (mantissa >= b.powerInside);
-}
-
-bool InExponentRange(int64_t exponent) {
-    return exponent >= -Value::kExponentLimit && exponent <= Value::kExponentLimit;
-}
-
-bool IsGreater(const Value& a, const Value& b) {
-    if (a.coreExponent == b.coreExponent) return a.coreValue > b.coreValue;
-    const int stepsA = ScalingSteps(a.coreValue);
-    const int stepsB = ScalingSteps(b.coreValue);
-    const bool inRange = InExponentRange(a.coreExponent) && InExponentRange(b.coreExponent);
-    if (stepsA < 0 || stepsB < 0 || !inRange) return IsGreaterStepwise(a, b);
-    const int64_t scaledA = a.coreExponent + stepsA;
-    const int64_t scaledB = b.coreExponent + stepsB;
-    // Equal scaled exponents compare the scaled mantissas, whose rounding only the steps reproduce.
-    if (scaledA == scaledB) return IsGreaterStepwise(a, b);
-    // The counter ends where scaling the second operand leaves it.
-    Value::safety(stepsB);
-    return scaledA > scaledB;
 }
 
 bool IsAllZeroDigits(const std::string& text) {
@@ -163,6 +105,20 @@ double PowerOfTen(int64_t exponent) {
 
 }  // namespace
 
+// Where the inline comparison leaves off (negative mantissas and those from 2^65 up, NaN and
+// infinities, exponents beyond +-2^61, equal scaled exponents): the scaling itself, step by step.
+bool value_detail::IsGreaterScaled(uint64_t mantissaBitsA, int64_t exponentA, uint64_t mantissaBitsB,
+                                   int64_t exponentB) {
+    Value a;
+    a.coreValue = std::bit_cast<double>(mantissaBitsA);
+    a.coreExponent = exponentA;
+    Value b;
+    b.coreValue = std::bit_cast<double>(mantissaBitsB);
+    b.coreExponent = exponentB;
+    if (a.coreExponent == b.coreExponent) return a.coreValue > b.coreValue;
+    return IsGreaterStepwise(a, b);
+}
+
 void Value::ReportSafetyTriggered() {
     engine::Log::Error("Safety triggered!");
 }
@@ -220,7 +176,8 @@ void Value::SetValue(const Value& v) {
     Regenerate();
 }
 
-void Value::AddValue(const Value& v) {
+// The sums the inline path (TryAddInline) leaves.
+void Value::AddValueGeneral(const Value& v) {
     if (coreExponent == v.coreExponent) {
         value(coreValue + v.coreValue);
         safety(0);
@@ -249,7 +206,6 @@ bool Value::TryAddAligned(const Value& v) {
     // Within rounding reach of either end of the normal form the stepwise path's noise decides
     // which side the result falls (at a thousand it stops one row lower, as (1,000,000, high - 3)),
     // so such sums are left to it.
-    constexpr double kBoundaryReach = 1e-14;
     if (!(sum > kLowerMantissa * (1 + kBoundaryReach))) return false;
     if (std::abs(sum - kUpperMantissa) <= kUpperMantissa * kBoundaryReach) return false;
     int64_t exponent = high;
@@ -318,7 +274,8 @@ void Value::SubtractValue(const Value& v) {
     value(coreValue);
 }
 
-void Value::MultiplyValue(const Value& v) {
+// The products the inline path (TryMultiplyInline) leaves.
+void Value::MultiplyValueGeneral(const Value& v) {
     const double mantissa = v.coreValue;
     const int64_t exponent = v.coreExponent;
     coreValue *= mantissa;
@@ -378,35 +335,26 @@ int64_t Value::ToLong() const {
     return SaturatingTruncate<int64_t>(coreValue * PowerOfTen(coreExponent));
 }
 
-Value operator+(const Value& a, const Value& b) {
-    Value result = a;
-    result.AddValue(b);
-    return result;
-}
-
 Value operator-(const Value& a, const Value& b) {
     Value result = a;
     result.SubtractValue(b);
     return result;
 }
 
-Value operator*(const Value& a, const Value& b) {
-    Value result = a;
-    result.MultiplyValue(b);
-    return result;
+Value Value::SumGeneral(Value a, const Value& b) {
+    a.AddValueGeneral(b);
+    return a;
+}
+
+Value Value::ProductGeneral(Value a, const Value& b) {
+    a.MultiplyValueGeneral(b);
+    return a;
 }
 
 Value operator/(const Value& a, const Value& b) {
     Value result = a;
     result.DivideValue(b);
     return result;
-}
-
-bool operator>(const Value& a, const Value& b) {
-    return IsGreater(a, b);
-}
-bool operator<(const Value& a, const Value& b) {
-    return IsGreater(b, a);
 }
 
 }  // namespace Quarrystone::Ferrowind
