@@ -45,7 +45,7 @@ StartupTimings::Probe StartupTimings::ProbeGame(const std::vector<std::string>& 
     child.ReadLine();
     p.firstFrameMs = child.ElapsedMs();
     if (window) {
-        child.Send("frames 1");
+        child.Send("frames 0");  // taken after the next frame, the level's first
         child.ReadLine();
         p.levelFrameMs = child.ElapsedMs();
     }

@@ -22,7 +22,8 @@ class StartupTimings {
         double wallMs = 0, cpuMs = 0, peakMb = 0;
     };
     // In a window the game has presented its first frame (the splash) before it takes the
-    // first command, so `frames 0` times that frame and the `frames 1` after it the level's.
+    // first command, so `frames 0` times that frame, and a second `frames 0`, sent once the first is
+    // answered, the next frame: the level's first.
     Probe ProbeGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
                     int settleFrames, bool window) const;
     static Probe ProbeBare(const std::string& bare, const std::vector<std::string>& env);
