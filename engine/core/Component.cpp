@@ -34,6 +34,7 @@ bool Component::isActiveAndEnabled() const {
 void Component::enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    if (gameObject_) gameObject_->transform()->MarkComponentsChanged();
     World& world = World::Current();
     world.startsMayBeDue_ = world.startsMayBeDue_ || value;
     if (value) {

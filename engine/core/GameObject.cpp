@@ -37,6 +37,7 @@ void GameObject::SetActive(bool value) {
     bool before = activeInHierarchy();
     active_ = value;
     HierarchyChanged();
+    transform_.MarkHierarchyChanged();
     bool after = activeInHierarchy();
     if (before != after) PropagateActivation(after);
 }

@@ -64,6 +64,7 @@ class GameObject : public Object {
     void ForgetLookups() {
         lookups_.clear();
         listLookups_.clear();
+        transform_.MarkComponentsChanged();
     }
     // Calls `fn` with each component of type T, as GetComponents lists them, from a list kept
     // until the components change: the frame walks the same objects for the same types. `fn` must
