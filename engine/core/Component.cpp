@@ -26,6 +26,7 @@ const std::string& Component::name() const {
 void Component::enabled(bool value) {
     if (enabled_ == value) return;
     enabled_ = value;
+    if (gameObject_) gameObject_->transform()->MarkComponentsChanged();
     World& world = World::Current();
     if (value) {
         World::MayStart(this);

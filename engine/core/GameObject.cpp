@@ -56,6 +56,7 @@ void GameObject::SetActive(bool value) {
     active_ = value;
     HierarchyChanged();
     RefreshActiveInHierarchy();
+    transform_.MarkHierarchyChanged();
     bool after = activeInHierarchy_;
     if (before != after) PropagateActivation(after);
 }

@@ -69,6 +69,7 @@ class GameObject : public Object {
         listLookups_.clear();
         ++componentsVersion_;
         StructureChanged();
+        transform_.MarkComponentsChanged();
     }
     // Grows whenever a component is added, queued for destruction or removed.
     uint64_t componentsVersion() const { return componentsVersion_; }

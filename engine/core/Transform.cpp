@@ -46,7 +46,7 @@ Vec3 Transform::position() const {
 }
 
 void Transform::position(Vec3 world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    localPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -56,7 +56,7 @@ Vec3 Transform::eulerAngles() const {
 }
 
 void Transform::eulerAngles(Vec3 world) {
-    localEuler_ = parent_ ? world - parent_->eulerAngles() : world;
+    localEulerAngles(parent_ ? world - parent_->eulerAngles() : world);
 }
 
 Vec3 Transform::lossyScale() const {
@@ -68,13 +68,60 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
+void Transform::RaiseLayout(Transform* changed, bool wholePath) {
+    changed->marks_ |= kLayoutSelf;
+    Transform* p = changed->parent_;
+    if (p && (p->marks_ & kArrangesChildren)) p->marks_ |= kLayoutArrange;
+    for (; p; p = p->parent_) {
+        if ((p->marks_ & kLayoutBelow) && !wholePath) return;
+        p->marks_ |= kLayoutBelow;
+    }
+}
+
+void Transform::RaiseCollect(Transform* from, bool wholePath) {
+    for (Transform* t = from; t; t = t->parent_) {
+        if ((t->marks_ & kCollectBelow) && !wholePath) return;
+        t->marks_ |= kCollectBelow;
+    }
+}
+
+void Transform::MarkLayoutChanged() {
+    if (!(marks_ & kLayoutSelf)) RaiseLayout(this, false);
+}
+
+namespace {
+uint64_t g_componentsVersion = 1;
+}  // namespace
+
+uint64_t Transform::ComponentsVersion() {
+    return g_componentsVersion;
+}
+
+void Transform::MarkComponentsChanged() {
+    ++g_componentsVersion;
+    if (!(marks_ & kLayoutSelf)) RaiseLayout(this, false);
+    if (!(marks_ & kCollectBelow)) RaiseCollect(this, false);
+}
+
+void Transform::MarkHierarchyChanged() {
+    RaiseLayout(this, true);
+    RaiseCollect(this, true);
+}
+
 void Transform::Unlink() {
     if (!parent_) return;
     GameObject::HierarchyChanged();
     GameObject::StructureChanged();
-    auto& siblings = parent_->children_;
+    Transform* left = parent_;
+    auto& siblings = left->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    // What the old parent draws changed, and so does its arrangement when it arranges its children.
+    if (left->marks_ & kArrangesChildren) {
+        left->marks_ |= kLayoutArrange;
+        for (Transform* p = left->parent_; p; p = p->parent_) p->marks_ |= kLayoutBelow;
+    }
+    RaiseCollect(left, true);
 }
 
 void Transform::DetachFromParent() {
@@ -106,6 +153,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
             localScale_ = worldScale;
         }
     }
+    MarkHierarchyChanged();
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -125,6 +173,7 @@ void Transform::SetSiblingIndex(int index) {
     s.erase(std::remove(s.begin(), s.end(), this), s.end());
     index = std::clamp(index, 0, static_cast<int>(s.size()));
     s.insert(s.begin() + index, this);
+    MarkHierarchyChanged();
 }
 
 void Transform::SetAsLastSibling() {

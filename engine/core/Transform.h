@@ -13,6 +13,11 @@ class GameObject;
 // The game is 2D: world placement composes scale, rotation about z and
 // translation in the x/y plane; z is carried along for depth. Rotations about
 // x and y are stored (and tweened) but do not bend the plane.
+//
+// Every change that can move a UI element (placement, parent, sibling order, the object's active
+// state or its components) raises marks here, so that the UI layout (engine/ui/UiLayout) places
+// only what changed since its last pass and collects what it draws only when that changed. A
+// transform nobody lays out keeps its marks raised, and then a change costs one test.
 class Transform {
   public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
@@ -22,17 +27,26 @@ class Transform {
     GameObject* gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void localPosition(Vec3 p) { localPosition_ = p; }
+    void localPosition(Vec3 p) {
+        if (!(marks_ & kLayoutSelf) && !(p == localPosition_)) MarkLayoutChanged();
+        localPosition_ = p;
+    }
     Vec3 position() const;
     void position(Vec3 world);
 
     Vec3 localEulerAngles() const { return localEuler_; }
-    void localEulerAngles(Vec3 e) { localEuler_ = e; }
+    void localEulerAngles(Vec3 e) {
+        if (!(marks_ & kLayoutSelf) && !(e == localEuler_)) MarkLayoutChanged();
+        localEuler_ = e;
+    }
     Vec3 eulerAngles() const;
     void eulerAngles(Vec3 world);
 
     Vec3 localScale() const { return localScale_; }
-    void localScale(Vec3 s) { localScale_ = s; }
+    void localScale(Vec3 s) {
+        if (!(marks_ & kLayoutSelf) && !(s == localScale_)) MarkLayoutChanged();
+        localScale_ = s;
+    }
     Vec3 lossyScale() const;
 
     Transform* parent() const { return parent_; }
@@ -53,6 +67,30 @@ class Transform {
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
 
+    // The UI layout's marks (see the class comment).
+    enum LayoutMark : uint8_t {
+        kLayoutSelf = 1,         // this node's own placement changed: place it and everything under it
+        kLayoutArrange = 2,      // a child of this arranging node changed: place it and everything under it
+        kLayoutBelow = 4,        // something under this node is marked kLayoutSelf or kLayoutArrange
+        kCollectBelow = 8,       // what is drawn at or under this node changed (objects, components, order)
+        kArrangesChildren = 16,  // a layout group places the children, so their changes are its own
+        kAllLayoutMarks = kLayoutSelf | kLayoutArrange | kLayoutBelow | kCollectBelow,
+    };
+    uint8_t layoutMarks() const { return marks_; }
+    // For the layout only: sets or clears marks on this node alone.
+    void SetLayoutMarks(uint8_t marks) { marks_ = marks; }
+    // This node's own placement changed (a RectTransform's anchors, size, pivot or position): it is
+    // placed again at the next pass, and so is its parent when the parent arranges its children.
+    void MarkLayoutChanged();
+    // Its object's components or their enabled state changed: placed and collected again.
+    void MarkComponentsChanged();
+    // Grows with every such change anywhere (which canvases are roots depends on them).
+    static uint64_t ComponentsVersion();
+    // Activated, deactivated, re-parented or moved among its siblings: placed again, and every canvas
+    // above collects again, however much of the path was marked before (marks under an inactive
+    // object stay raised while the layout passes them by).
+    void MarkHierarchyChanged();
+
   private:
     friend class GameObject;
     friend class World;
@@ -61,6 +99,9 @@ class Transform {
     void Unlink();
     // This transform's own placement of a point of its space in the parent's.
     Vec3 ApplyLocal(Vec3 p) const;
+    // Marks `changed` (a node whose own inputs changed) and the path above it.
+    static void RaiseLayout(Transform* changed, bool wholePath);
+    static void RaiseCollect(Transform* from, bool wholePath);
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -75,6 +116,8 @@ class Transform {
         float cos = 1, sin = 0;
     };
     mutable Turn turn_;
+    // A new transform has never been laid out.
+    uint8_t marks_ = kAllLayoutMarks;
 };
 
 }  // namespace engine

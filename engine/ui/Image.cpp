@@ -28,8 +28,8 @@ void Image::SetNativeSize() {
     const Sprite& s = activeSprite();
     if (!rt || !s.valid()) return;
     float unit = kReferencePixelsPerUnit / (s.ppu > 0 ? s.ppu : kReferencePixelsPerUnit);
-    rt->anchorMax = rt->anchorMin;
-    rt->sizeDelta = {s.w * unit, s.h * unit};
+    rt->anchorMax(rt->anchorMin());
+    rt->sizeDelta({s.w * unit, s.h * unit});
 }
 
 void Image::Draw(RenderContext& ctx, float groupAlpha) {

@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 namespace {
@@ -39,6 +41,25 @@ std::vector<Item> CollectChildren(RectTransform& self) {
 
 }  // namespace
 
+void LayoutGroup::Awake() {
+    World::Current().Get<UiSystem>().RegisterLayoutGroup(this);
+}
+
+LayoutGroup::Settings LayoutGroup::Current() const {
+    return {
+        padding.left,   padding.right,     padding.top,        padding.bottom,        spacing,
+        childAlignment, childControlWidth, childControlHeight, childForceExpandWidth, childForceExpandHeight,
+        enabled()};
+}
+
+bool LayoutGroup::SettingsChanged() {
+    const Settings now = Current();
+    if (seenOnce_ && now == seen_) return false;
+    seen_ = now;
+    seenOnce_ = true;
+    return true;
+}
+
 void LayoutGroup::Arrange(RectTransform& self) {
     std::vector<Item> items = CollectChildren(self);
     if (items.empty()) return;
@@ -57,8 +78,9 @@ void LayoutGroup::Arrange(RectTransform& self) {
     for (Item& it : items) {
         // Sized by its own anchors against this group, as it would be without the group.
         const RectTransform& c = *it.rect;
-        Vec2 own{(c.anchorMax.x - c.anchorMin.x) * size.x + c.sizeDelta.x,
-                 (c.anchorMax.y - c.anchorMin.y) * size.y + c.sizeDelta.y};
+        const Vec2 anchorMin = c.anchorMin(), anchorMax = c.anchorMax(), sizeDelta = c.sizeDelta();
+        Vec2 own{(anchorMax.x - anchorMin.x) * size.x + sizeDelta.x,
+                 (anchorMax.y - anchorMin.y) * size.y + sizeDelta.y};
         it.main = controlMain ? Preferred(*it.rect, h) : (h ? own.x : own.y);
         it.cross = controlCross ? (expandCross ? innerCross : Preferred(*it.rect, !h)) : (h ? own.y : own.x);
         used += it.main;
@@ -80,9 +102,10 @@ void LayoutGroup::Arrange(RectTransform& self) {
         RectTransform& c = *it.rect;
         float w = h ? it.main : it.cross, hgt = h ? it.cross : it.main;
         float x = h ? it.mainPos : it.crossPos, y = h ? it.crossPos : it.mainPos;
-        c.anchorMin = c.anchorMax = {0, 1};
-        c.sizeDelta = {w, hgt};
-        c.anchoredPosition = {x + c.pivot.x * w, -(y + (1 - c.pivot.y) * hgt)};
+        const Vec2 pivot = c.pivot();
+        c.SetAnchors({0, 1}, {0, 1});
+        c.sizeDelta({w, hgt});
+        c.anchoredPosition({x + pivot.x * w, -(y + (1 - pivot.y) * hgt)});
     }
 }
 

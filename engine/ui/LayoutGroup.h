@@ -7,8 +7,9 @@ class RectTransform;
 
 // Lines up the active children of its object along one axis, inside the
 // padding, `spacing` apart. It drives their anchors (top-left), positions and,
-// on axes it controls, their sizes; it runs at every layout, so its switches
-// may change at any time.
+// on axes it controls, their sizes; it runs whenever it or one of its children
+// changed, and its switches may change at any time (the UI system looks at them
+// every frame).
 //
 // - childControlWidth/Height: the group sets the child's size on that axis (its
 //   LayoutElement's preferred size, plus an equal share of spare room on the
@@ -41,14 +42,28 @@ class LayoutGroup : public Component {
     bool childForceExpandWidth = true;
     bool childForceExpandHeight = true;
 
+    // Lists the group with the UI system, which looks at its switches every frame.
+    void Awake() override;
     // Places the children of `self`'s object in `self`'s current rect.
     void Arrange(RectTransform& self);
+    // True when a switch, the padding, the spacing or `enabled` changed since the last call.
+    bool SettingsChanged();
 
   protected:
     explicit LayoutGroup(bool horizontal) : horizontal_(horizontal) {}
 
   private:
+    struct Settings {
+        float left, right, top, bottom, spacing;
+        Alignment alignment;
+        bool controlWidth, controlHeight, expandWidth, expandHeight, enabled;
+        bool operator==(const Settings&) const = default;
+    };
+    Settings Current() const;
+
     bool horizontal_;
+    Settings seen_{};
+    bool seenOnce_ = false;
 };
 
 }  // namespace engine

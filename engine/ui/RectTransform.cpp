@@ -9,18 +9,17 @@
 namespace engine {
 
 void RectTransform::SetPointAnchor(Vec2 anchor, Vec2 position, Vec2 size) {
-    anchorMin = anchorMax = anchor;
-    anchoredPosition = position;
-    sizeDelta = size;
+    SetAnchors(anchor, anchor);
+    anchoredPosition(position);
+    sizeDelta(size);
 }
 
 void RectTransform::SetStretch(float left, float right, float top, float bottom) {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    sizeDelta = {-(left + right), -(top + bottom)};
+    SetAnchors({0, 0}, {1, 1});
+    sizeDelta({-(left + right), -(top + bottom)});
     // The pivot sits inside the margins at its own fraction; the anchor reference is at that fraction of the
     // parent.
-    anchoredPosition = {left * (1 - pivot.x) - right * pivot.x, bottom * (1 - pivot.y) - top * pivot.y};
+    anchoredPosition({left * (1 - pivot_.x) - right * pivot_.x, bottom * (1 - pivot_.y) - top * pivot_.y});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -28,14 +27,16 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     RectTransform* parentRect = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
     Vec2 parentSize = parentRect ? parentRect->size() : Vec2{};
     if (axis == Axis::Horizontal)
-        sizeDelta.x = size - (anchorMax.x - anchorMin.x) * parentSize.x;
+        sizeDelta_.x = size - (anchorMax_.x - anchorMin_.x) * parentSize.x;
     else
-        sizeDelta.y = size - (anchorMax.y - anchorMin.y) * parentSize.y;
+        sizeDelta_.y = size - (anchorMax_.y - anchorMin_.y) * parentSize.y;
     size_ = axis == Axis::Horizontal ? Vec2{size, size_.y} : Vec2{size_.x, size};
+    // The size is set ahead of the layout, which must still run to agree with it.
+    transform()->MarkLayoutChanged();
 }
 
 RectF RectTransform::localRect() const {
-    return {-pivot.x * size_.x, -pivot.y * size_.y, size_.x, size_.y};
+    return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
 }
 
 RectF RectTransform::screenRect() const {
@@ -63,9 +64,11 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
     return p.x >= r.x && p.x < r.x + r.w && p.y >= r.y && p.y < r.y + r.h;
 }
 
-void RectTransform::AdoptExternalMove() {
+bool RectTransform::AdoptExternalMove() {
     Vec3 lp = transform()->localPosition();
-    anchoredPosition += Vec2{lp.x - lastWrittenPosition_.x, lp.y - lastWrittenPosition_.y};
+    const Vec2 moved{lp.x - lastWrittenPosition_.x, lp.y - lastWrittenPosition_.y};
+    anchoredPosition_ += moved;
+    return moved.x != 0 || moved.y != 0;
 }
 
 void RectTransform::StoreMatrix(const UiMatrix& parentToScreen, Vec2 localPosition) {
@@ -77,23 +80,24 @@ void RectTransform::StoreMatrix(const UiMatrix& parentToScreen, Vec2 localPositi
                      UiMatrix::Local(localPosition, transform()->localEulerAngles().z, {scale.x, scale.y});
 }
 
-void RectTransform::Place(Vec2 parentSize, Vec2 parentPivot, const UiMatrix& parentToScreen) {
-    AdoptExternalMove();
-    size_ = {(anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x,
-             (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y};
+bool RectTransform::Place(Vec2 parentSize, Vec2 parentPivot, const UiMatrix& parentToScreen) {
+    const bool moved = AdoptExternalMove();
+    size_ = {(anchorMax_.x - anchorMin_.x) * parentSize.x + sizeDelta_.x,
+             (anchorMax_.y - anchorMin_.y) * parentSize.y + sizeDelta_.y};
     // The anchor reference point: between the anchors, at the pivot's fraction.
-    Vec2 reference{(Lerp(anchorMin.x, anchorMax.x, pivot.x) - parentPivot.x) * parentSize.x,
-                   (Lerp(anchorMin.y, anchorMax.y, pivot.y) - parentPivot.y) * parentSize.y};
-    StoreMatrix(parentToScreen, reference + anchoredPosition);
+    Vec2 reference{(Lerp(anchorMin_.x, anchorMax_.x, pivot_.x) - parentPivot.x) * parentSize.x,
+                   (Lerp(anchorMin_.y, anchorMax_.y, pivot_.y) - parentPivot.y) * parentSize.y};
+    StoreMatrix(parentToScreen, reference + anchoredPosition_);
+    return moved;
 }
 
 void RectTransform::PlaceAsScreenRoot() {
-    anchorMin = {0, 0};
-    anchorMax = {0, 0};
-    pivot = {0.5f, 0.5f};
-    anchoredPosition = {};
+    anchorMin_ = {0, 0};
+    anchorMax_ = {0, 0};
+    pivot_ = {0.5f, 0.5f};
+    anchoredPosition_ = {};
     size_ = {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
-    sizeDelta = size_;
+    sizeDelta_ = size_;
     // A canvas fills the screen whatever its transform says; only depth is kept.
     Vec3 lp = transform()->localPosition();
     transform()->localPosition({size_.x * 0.5f, size_.y * 0.5f, lp.z});

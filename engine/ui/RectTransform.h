@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/UiMatrix.h"
 
@@ -26,11 +27,23 @@ class RectTransform : public Component {
   public:
     enum class Axis { Horizontal, Vertical };
 
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{};
-    Vec2 sizeDelta{100, 100};
+    // Setting any of these marks the element for the next layout pass (nothing else lays it out
+    // again); setting the value it already has changes nothing.
+    Vec2 anchorMin() const { return anchorMin_; }
+    void anchorMin(Vec2 v) { Set(anchorMin_, v); }
+    Vec2 anchorMax() const { return anchorMax_; }
+    void anchorMax(Vec2 v) { Set(anchorMax_, v); }
+    // Both anchors at once, the same point for point anchors.
+    void SetAnchors(Vec2 min, Vec2 max) {
+        Set(anchorMin_, min);
+        Set(anchorMax_, max);
+    }
+    Vec2 pivot() const { return pivot_; }
+    void pivot(Vec2 v) { Set(pivot_, v); }
+    Vec2 anchoredPosition() const { return anchoredPosition_; }
+    void anchoredPosition(Vec2 v) { Set(anchoredPosition_, v); }
+    Vec2 sizeDelta() const { return sizeDelta_; }
+    void sizeDelta(Vec2 v) { Set(sizeDelta_, v); }
 
     // Shorthands for the two common set-ups.
     void SetPointAnchor(Vec2 anchor, Vec2 position, Vec2 size);
@@ -38,7 +51,7 @@ class RectTransform : public Component {
     // Changes sizeDelta so that the computed size on `axis` becomes `size`.
     void SetSizeWithCurrentAnchors(Axis axis, float size);
 
-    // From the last layout pass (UiSystem runs it every frame; LayoutNow forces it).
+    // From the last layout pass (UiSystem runs it every frame for what changed; LayoutNow forces it).
     Vec2 size() const { return size_; }
     // The element's own rectangle in its local space: origin at the pivot, y up.
     RectF localRect() const;
@@ -52,16 +65,28 @@ class RectTransform : public Component {
     // Runs the layout of this element and everything under it against its parent.
     void LayoutNow();
 
-    // Layout step for UiSystem and layout groups: fits this element into a
-    // parent of `parentSize` whose pivot is `parentPivot`.
-    void Place(Vec2 parentSize, Vec2 parentPivot, const UiMatrix& parentToScreen);
+    // Layout step for UiLayout: fits this element into a parent of `parentSize` whose pivot is
+    // `parentPivot`. True when it took in a move of its transform made since it was last placed.
+    bool Place(Vec2 parentSize, Vec2 parentPivot, const UiMatrix& parentToScreen);
     // The root of a canvas covers the whole logical screen.
     void PlaceAsScreenRoot();
 
   private:
-    void AdoptExternalMove();
+    friend class UiSystem;  // saves and restores the layout's state to check a pass (UiSystem::VerifyPasses)
+
+    void Set(Vec2& field, Vec2 value) {
+        if (field == value) return;
+        field = value;
+        if (Transform* t = transform()) t->MarkLayoutChanged();
+    }
+    bool AdoptExternalMove();
     void StoreMatrix(const UiMatrix& parentToScreen, Vec2 localPosition);
 
+    Vec2 anchorMin_{0.5f, 0.5f};
+    Vec2 anchorMax_{0.5f, 0.5f};
+    Vec2 pivot_{0.5f, 0.5f};
+    Vec2 anchoredPosition_{};
+    Vec2 sizeDelta_{100, 100};
     Vec2 size_{};
     UiMatrix localToScreen_{};
     Vec2 lastWrittenPosition_{};

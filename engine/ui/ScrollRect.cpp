@@ -35,7 +35,7 @@ void ScrollRect::SetOffset(float value) {
 }
 
 void ScrollRect::Apply() {
-    if (content) content->anchoredPosition.y = offset_;
+    if (content) content->anchoredPosition({content->anchoredPosition().x, offset_});
 }
 
 void ScrollRect::LateUpdate() {
@@ -44,10 +44,10 @@ void ScrollRect::LateUpdate() {
 
 // Distances are from the content's top edge downwards, where the offset is measured too.
 bool ScrollRect::Span(const RectTransform& child, float& top, float& bottom) const {
-    if (!content || child.anchorMin.y != child.anchorMax.y) return false;
-    const float height = content->sizeDelta.y, h = child.sizeDelta.y;
+    if (!content || child.anchorMin().y != child.anchorMax().y) return false;
+    const float height = content->sizeDelta().y, h = child.sizeDelta().y;
     const float centre =
-        height - (child.anchorMin.y * height + child.anchoredPosition.y + (0.5f - child.pivot.y) * h);
+        height - (child.anchorMin().y * height + child.anchoredPosition().y + (0.5f - child.pivot().y) * h);
     top = centre - h / 2;
     bottom = centre + h / 2;
     return true;

@@ -30,12 +30,10 @@ void Slider::SetValueWithoutNotify(float v) {
 // Drives the anchors, so the fill and handle follow the slider's size at every layout.
 void Slider::UpdateVisuals() {
     if (RectTransform* fill = fill_.get()) {
-        fill->anchorMin = {0, 0};
-        fill->anchorMax = {value_, 1};
+        fill->SetAnchors({0, 0}, {value_, 1});
     }
     if (RectTransform* handle = handle_.get()) {
-        handle->anchorMin = {value_, 0};
-        handle->anchorMax = {value_, 1};
+        handle->SetAnchors({value_, 0}, {value_, 1});
     }
 }
 

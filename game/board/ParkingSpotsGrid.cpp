@@ -46,7 +46,7 @@ int ParkingSpotsGrid::VisibleRowCount() const {
 void ParkingSpotsGrid::CheckVerticalTileCount() {
     if (!rectTransform) return;
     const auto rows = static_cast<float>(VisibleRowCount());
-    rectTransform->sizeDelta = {kGridWidth, rows - rows / 10};
+    rectTransform->sizeDelta({kGridWidth, rows - rows / 10});
 }
 
 int ParkingSpotsGrid::GetActiveChildCountRow(int _index) const {

@@ -25,11 +25,11 @@ void RiseAndFade(engine::RectTransform* rect, engine::Text* text) {
     tweens.Kill(text);
     text->color.a = 1;
     engine::Ref<engine::RectTransform> moving(rect);
-    engine::Tweens::To([moving] { return moving ? moving->anchoredPosition.y : 0.0f; },
+    engine::Tweens::To([moving] { return moving ? moving->anchoredPosition().y : 0.0f; },
                        [moving](float y) {
-                           if (moving) moving->anchoredPosition.y = y;
+                           if (moving) moving->anchoredPosition({moving->anchoredPosition().x, y});
                        },
-                       rect->anchoredPosition.y + kLabelRise, RisingLabel::kSeconds)
+                       rect->anchoredPosition().y + kLabelRise, RisingLabel::kSeconds)
         .SetEase(engine::Ease::Linear)
         .SetTarget(rect);
     engine::Tweens::DOFade(text, 0, RisingLabel::kSeconds).SetEase(engine::Ease::InQuad);
@@ -42,9 +42,9 @@ float FreeLabelHeight(std::vector<engine::Ref<engine::RectTransform>>& rising, f
     });
     float free = y;
     for (const auto& other : rising)
-        if (std::abs(other->anchoredPosition.x - x) < other->sizeDelta.x &&
-            other->anchoredPosition.y - kLabelSpacing < free)
-            free = std::min(free, other->anchoredPosition.y - kLabelSpacing);
+        if (std::abs(other->anchoredPosition().x - x) < other->sizeDelta().x &&
+            other->anchoredPosition().y - kLabelSpacing < free)
+            free = std::min(free, other->anchoredPosition().y - kLabelSpacing);
     return free;
 }
 
@@ -61,9 +61,9 @@ void RisingLabel::Place(engine::GameObject* label, engine::Vec3 world, const std
     if (!rect || !camera) return;
     engine::Vec2 screen = camera->WorldToScreenPoint(world);
     std::erase_if(rising, [rect](const engine::Ref<engine::RectTransform>& r) { return r.get() == rect; });
-    rect->anchorMin = rect->anchorMax = {0, 0};
+    rect->SetAnchors({0, 0}, {0, 0});
     const float y = static_cast<float>(engine::Screen::height()) - screen.y;
-    rect->anchoredPosition = {screen.x, FreeLabelHeight(rising, screen.x, y)};
+    rect->anchoredPosition({screen.x, FreeLabelHeight(rising, screen.x, y)});
     rising.emplace_back(rect);
     RiseAndFade(rect, textLabel);
 }

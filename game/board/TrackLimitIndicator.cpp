@@ -77,7 +77,7 @@ void TrackLimitIndicator::InitArrows() {
 void TrackLimitIndicator::SetVerticalLayoutHeight() {
     if (!verticalLayout) return;
     float height = static_cast<float>(GetActiveArrowLength() - 2) * kArrowStep + kLayoutBase;
-    verticalLayout->sizeDelta = {kLayoutWidth, height};
+    verticalLayout->sizeDelta({kLayoutWidth, height});
 }
 
 void TrackLimitIndicator::DisablePreserveAspect() {

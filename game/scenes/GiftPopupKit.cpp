@@ -76,7 +76,7 @@ Button* GiftPopupKit::VideoButton(Transform* parent, const std::string& name, co
     icon->raycastTarget = false;
     icon->transform()->SetSiblingIndex(0);
     if (Transform* label = button->transform()->Find("Label"))
-        label->gameObject()->GetComponent<RectTransform>()->anchoredPosition = {badge.size.x * 0.5f, 0};
+        label->gameObject()->GetComponent<RectTransform>()->anchoredPosition({badge.size.x * 0.5f, 0});
     return button;
 }
 

@@ -42,7 +42,7 @@ void HypermodeHudBuilder::Build(Transform* uiSpace, GameController* game, CM_AdC
     bar->transform()->localEulerAngles({0, 0, 90});
     game->hypermodeSlider = bar;
     RectTransform* frame = UF::Rect(ui, "EnergyFrame", {1, 0}, {-20, 300}, {20, 120});
-    frame->pivot = {0.5f, 1};
+    frame->pivot({0.5f, 1});
     Image* fx =
         UF::MakeImage(frame->transform(), "HypermodeFx", "particles/glow", {0.5f, 1}, {0, 0}, {36, 36});
     fx->gameObject()->SetActive(false);

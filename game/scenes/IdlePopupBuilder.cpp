@@ -134,7 +134,7 @@ engine::Button* BuildDoubleButton(engine::Transform* panel) {
     engine::Button* button = UF::MakeButton(panel, IdlePopupBuilder::kDoubleButtonName, "ui/button_green",
                                             "x2", {0.5f, 0.5f}, {0, -85}, {280, 96}, 44, false);
     if (engine::Transform* label = button->transform()->Find("Label"))
-        label->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition = {36, 0};
+        label->gameObject()->GetComponent<engine::RectTransform>()->anchoredPosition({36, 0});
     UF::MakeImage(button->transform(), "VideoIcon", "icons/video", {0, 0.5f}, {70, 0}, {64, 64})
         ->raycastTarget = false;
     return button;

@@ -129,7 +129,7 @@ void WireButtons(DoubleSpinner* wheel, RewardWheelPopup* popup, Button* spin, Bu
     auto showIcon = [ref, icon, caption] {
         if (!ref || !icon || !caption) return;
         icon->SetActive(ref->RewardOpen());
-        caption->anchoredPosition = {ref->RewardOpen() ? 22.0f : 0.0f, 0};
+        caption->anchoredPosition({ref->RewardOpen() ? 22.0f : 0.0f, 0});
     };
     wheel->onSpinStart.AddListener(showIcon);
     wheel->onSpinEnd.AddListener(showIcon);

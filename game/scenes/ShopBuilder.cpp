@@ -183,7 +183,7 @@ void BuildRows(engine::Transform* panel, const ShopLayout& layout, const std::st
         static_cast<float>(levels) * (layout.rowSize.y + layout.rowSpacing) - layout.rowSpacing;
     engine::RectTransform* content =
         UF::Rect(viewport->transform(), "Content", {0.5f, 1}, {0, 0}, {layout.viewportSize.x, height});
-    content->pivot = {0.5f, 1};
+    content->pivot({0.5f, 1});
     for (int level = 0; level < levels; ++level) BuildRow(content->transform(), layout, theme, level, shop);
     auto* scroll = viewport->gameObject()->AddComponent<engine::ScrollRect>();
     scroll->content = content;

@@ -137,7 +137,7 @@ TrackLimitIndicator* BuildIndicator(Transform* uiSpace, const TrackBuilder::Trac
     Canvas* canvas = K::SpaceCanvas(uiSpace, "TrackLimitUI", 1);
     Transform* ui = canvas->transform();
     RectTransform* column = UF::Rect(ui, "Arrows", {0, 0}, layout.indicatorPosition, {41.31f, 125});
-    column->pivot = {0.5f, 1};
+    column->pivot({0.5f, 1});
     auto* stack = column->gameObject()->AddComponent<VerticalLayoutGroup>();
     stack->childAlignment = LayoutGroup::Alignment::UpperCenter;
     stack->childControlWidth = stack->childControlHeight = false;

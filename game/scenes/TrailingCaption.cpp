@@ -8,7 +8,7 @@
 #include "engine/ui/TextMetrics.h"
 
 void TrailingCaption::Start() {
-    if (caption) caption->pivot.x = 0;
+    if (caption) caption->pivot({0, caption->pivot().y});
 }
 
 float TrailingCaption::LeadWidth() const {
@@ -16,7 +16,7 @@ float TrailingCaption::LeadWidth() const {
     const float w = engine::TextMetrics::LineWidth(*lead);
     if (w < 0) return -1;
     auto* rect = lead->gameObject()->GetComponent<engine::RectTransform>();
-    return rect ? std::min(w, rect->sizeDelta.x) : w;
+    return rect ? std::min(w, rect->sizeDelta().x) : w;
 }
 
 void TrailingCaption::LateUpdate() {
@@ -27,6 +27,6 @@ void TrailingCaption::LateUpdate() {
     if (!leadRect || width < 0) return;
     placedFor_ = lead->shownText();
     placedOnce_ = true;
-    const float leadLeft = leadRect->anchoredPosition.x - leadRect->sizeDelta.x * leadRect->pivot.x;
-    caption->anchoredPosition.x = leadLeft + width + gap;
+    const float leadLeft = leadRect->anchoredPosition().x - leadRect->sizeDelta().x * leadRect->pivot().x;
+    caption->anchoredPosition({leadLeft + width + gap, caption->anchoredPosition().y});
 }

@@ -106,7 +106,7 @@ Slider* UiFactory::MakeSlider(Transform* parent, const std::string& name, Vec2 a
         MakeImage(bg->transform(), "Handle", "ui/slider_knob", {0, 0.5f}, {0, 0}, {size.y + 12, size.y + 12});
     slider->fillRect(fillRect);
     auto* knobRect = knob->gameObject()->GetComponent<RectTransform>();
-    knobRect->sizeDelta = {size.y + 12, 12};  // anchors stretch it over the bar's height
+    knobRect->sizeDelta({size.y + 12, 12});  // anchors stretch it over the bar's height
     slider->handleRect(knobRect);
     slider->draggable = true;
     slider->value(value);

@@ -123,9 +123,9 @@ TEST(Image, NativeSizeAndPreservedAspect) {
     s.ppu = 200;  // a double-resolution picture is half as big on screen
     icon->sprite(s);
     icon->SetNativeSize();
-    EXPECT_EQ(icon->rectTransform()->sizeDelta, (Vec2{32, 16}));
+    EXPECT_EQ(icon->rectTransform()->sizeDelta(), (Vec2{32, 16}));
 
-    icon->rectTransform()->sizeDelta = {100, 100};
+    icon->rectTransform()->sizeDelta({100, 100});
     icon->preserveAspect = true;
     scene.Layout();
     FakeRenderContext ctx;

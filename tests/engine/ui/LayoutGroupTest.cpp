@@ -16,12 +16,12 @@ struct ListScene : UiTestScene {
 
     ListScene() {
         list->SetPointAnchor({0, 1}, {0, 0}, {200, 300});
-        list->pivot = {0, 1};
+        list->pivot({0, 1});
         group->padding = {10, 10, 10, 10};
         group->spacing = 5;
         for (int i = 0; i < 3; ++i) {
             RectTransform* row = Add("Row" + std::to_string(i), list->transform());
-            row->sizeDelta = {50, 40};
+            row->sizeDelta({50, 40});
             rows.push_back(row);
         }
     }
@@ -99,7 +99,8 @@ TEST(LayoutGroup, HorizontalRowUsesSpacingAndRightAlignment) {
     group->childAlignment = LayoutGroup::Alignment::MiddleRight;
     RectTransform* a = s.Add("A", bar->transform());
     RectTransform* b = s.Add("B", bar->transform());
-    a->sizeDelta = b->sizeDelta = {40, 20};
+    a->sizeDelta({40, 20});
+    b->sizeDelta({40, 20});
     s.Layout();
     // Bar spans x 120..420; the pair (90 wide) ends at its right edge, centred vertically.
     EXPECT_FLOAT_EQ(a->screenRect().x, 330);

@@ -161,7 +161,7 @@ TEST(Slider, ValueDrivesTheFillAndDraggingSetsTheValue) {
     Image* track = s.AddImage("Bar", {270, 480}, {200, 20});
     auto* slider = track->gameObject()->AddComponent<Slider>();
     RectTransform* fill = s.Add("Fill", track->transform());
-    fill->sizeDelta = {0, 0};
+    fill->sizeDelta({0, 0});
     slider->fillRect(fill);
     float heard = -1;
     slider->onValueChanged.AddListener([&](float v) { heard = v; });

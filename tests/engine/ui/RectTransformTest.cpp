@@ -35,11 +35,10 @@ TEST(RectTransform, AnchorsAndPivotsPlaceTheRectOnTheScreen) {
         SCOPED_TRACE(c.name);
         UiTestScene scene;
         RectTransform* rt = scene.Add("R");
-        rt->anchorMin = c.anchorMin;
-        rt->anchorMax = c.anchorMax;
-        rt->pivot = c.pivot;
-        rt->anchoredPosition = c.position;
-        rt->sizeDelta = c.sizeDelta;
+        rt->SetAnchors(c.anchorMin, c.anchorMax);
+        rt->pivot(c.pivot);
+        rt->anchoredPosition(c.position);
+        rt->sizeDelta(c.sizeDelta);
         scene.Layout();
         ExpectRect(rt->screenRect(), c.expected);
     }
@@ -49,7 +48,7 @@ TEST(RectTransform, SetStretchKeepsMarginsForAnyPivot) {
     for (Vec2 pivot : {Vec2{0.5f, 0.5f}, Vec2{0, 1}, Vec2{1, 0}}) {
         UiTestScene scene;
         RectTransform* rt = scene.Add("Panel");
-        rt->pivot = pivot;
+        rt->pivot(pivot);
         rt->SetStretch(10, 20, 30, 40);
         scene.Layout();
         ExpectRect(rt->screenRect(), {10, 30, 510, 890});
@@ -92,7 +91,7 @@ TEST(RectTransform, MovingTheTransformMovesTheAnchoredPosition) {
     Vec3 p = rt->transform()->localPosition();
     rt->transform()->localPosition({p.x + 15, p.y + 50, 0});  // what a move tween does
     scene.Layout();
-    EXPECT_EQ(rt->anchoredPosition, (Vec2{15, 150}));
+    EXPECT_EQ(rt->anchoredPosition(), (Vec2{15, 150}));
     ExpectRect(rt->screenRect(), {185, 790, 200, 40});
 }
 

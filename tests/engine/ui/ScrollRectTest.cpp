@@ -28,7 +28,7 @@ struct ListScene : UiTestScene {
         viewport->gameObject()->AddComponent<Image>();
         viewport->gameObject()->AddComponent<RectMask2D>();
         content->SetPointAnchor({0.5f, 1}, {0, 0}, {400, 900});
-        content->pivot = {0.5f, 1};
+        content->pivot({0.5f, 1});
         for (int i = 0; i < 6; ++i) {
             RectTransform* row = Add("Row" + std::to_string(i), content->transform());
             row->SetPointAnchor({0.5f, 1}, {0, -75.0f - 150.0f * static_cast<float>(i)}, {380, 140});

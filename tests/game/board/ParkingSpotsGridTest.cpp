@@ -42,7 +42,7 @@ class Grid : public ::testing::Test {
     void StepSeconds(float seconds) {
         for (float t = 0; t < seconds; t += kFrame) world.Step(kFrame);
     }
-    float Height() const { return grid->rectTransform->sizeDelta.y; }
+    float Height() const { return grid->rectTransform->sizeDelta().y; }
 
     engine::World world;
     ParkingSpotsGrid* grid = nullptr;
@@ -52,7 +52,7 @@ class Grid : public ::testing::Test {
 TEST_F(Grid, WakesSizedToItsVisibleRowsWithTheRowsLaidOut) {
     Build(3, 4);
     ASSERT_TRUE(grid->rectTransform);
-    EXPECT_FLOAT_EQ(grid->rectTransform->sizeDelta.x, 3.5f);
+    EXPECT_FLOAT_EQ(grid->rectTransform->sizeDelta().x, 3.5f);
     EXPECT_FLOAT_EQ(Height(), 1.8f);
     EXPECT_EQ(grid->GetActiveChildCountRow(0), 3);
     EXPECT_EQ(grid->GetActiveChildCountRow(1), 1);

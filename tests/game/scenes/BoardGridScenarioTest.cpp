@@ -21,7 +21,7 @@ TEST_P(BoardGrid, StartsSizedToTwoRowsWithTheLoneFourthSpotLargerAndCentred) {
     Load(GetParam());
     ASSERT_NE(Grid(), nullptr);
     ASSERT_TRUE(Grid()->rectTransform);
-    EXPECT_FLOAT_EQ(Grid()->rectTransform->sizeDelta.y, 1.8f);
+    EXPECT_FLOAT_EQ(Grid()->rectTransform->sizeDelta().y, 1.8f);
     EXPECT_EQ(Grid()->GetActiveChildCountRow(1), 1);
     EXPECT_GT(ScaleOf(3), ScaleOf(0));
     EXPECT_NEAR(XOf(3), XOf(1), 1e-4) << "under the middle spot of the full row";

@@ -10,10 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSystem.h"
 #include "game/board/Car.h"
 #include "game/board/ParkingSpot.h"
 #include "game/board/RaceController.h"
 #include "game/board/TrackLimitIndicator.h"
+#include "game/scenes/TrailingCaption.h"
 #include "tests/support/CaseNames.h"
 #include "tests/support/DrivenLevelScene.h"
 
@@ -118,6 +120,24 @@ TEST_F(BoardLayout, TheRateCaptionFollowsTheEndOfTheRate) {
     const float characters = static_cast<float>(number->text.size());
     EXPECT_GT(after, characters * 8) << number->text;
     EXPECT_LT(after, characters * 14 + 10) << number->text;
+}
+
+// The caption is placed from the rate's text after the text changes; the UI lays it out at its next
+// pass, with the pass of what changed alone (the checking builds' comparison with a full pass off).
+TEST_F(BoardLayout, TheRateCaptionMovesAtTheNextPassAfterTheRateChanges) {
+    Load("Main");
+    world().Get<engine::UiSystem>().VerifyPasses(false);
+    Must("frames 2");
+    auto* number = world().Find("CurrencyPerSec")->GetComponent<engine::Text>();
+    auto* caption = world().Find("PerSecCaption")->GetComponent<engine::RectTransform>();
+    auto* follow = caption->gameObject()->GetComponent<TrailingCaption>();
+    const float before = caption->screenRect().x;
+    number->text = "123,456.7";
+    Must("frames 2");  // placed in the first frame's LateUpdate, laid out at the second's pass
+    const float numberLeft =
+        world().Find("CurrencyPerSec")->GetComponent<engine::RectTransform>()->screenRect().x;
+    EXPECT_GT(caption->screenRect().x, before + 40);
+    EXPECT_NEAR(caption->screenRect().x, numberLeft + follow->LeadWidth() + follow->gap, 0.01f);
 }
 
 TEST_F(BoardLayout, LevelBadgesOnTheSpotsAreLargeEnoughToRead) {
