@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <utility>
 
@@ -35,9 +36,10 @@ StartupTimings::StartupTimings(std::string game, std::string dataDir, int runs)
     : game_(std::move(game)), dataDir_(std::move(dataDir)), runs_(runs) {}
 
 StartupTimings::Probe StartupTimings::ProbeGame(const std::vector<std::string>& args,
-                                                const std::vector<std::string>& env, int settleFrames,
+                                                const std::vector<std::string>& env,
+                                                const std::string& settle, const std::string& dataDir,
                                                 bool window) const {
-    std::vector<std::string> all{game_, "--data-dir", dataDir_, "--seed", "1"};
+    std::vector<std::string> all{game_, "--data-dir", dataDir, "--seed", "1"};
     all.insert(all.end(), args.begin(), args.end());
     ChildProcess child(all, env);
     Probe p;
@@ -49,8 +51,8 @@ StartupTimings::Probe StartupTimings::ProbeGame(const std::vector<std::string>& 
         child.ReadLine();
         p.levelFrameMs = child.ElapsedMs();
     }
-    if (settleFrames > 0) {
-        child.Send("frames " + std::to_string(settleFrames));
+    if (!settle.empty()) {
+        child.Send(settle);
         child.ReadLine();
     }
     p.residentMb = child.ResidentMb();
@@ -81,14 +83,14 @@ void StartupTimings::Compare(const std::string& what, const std::vector<std::str
                              const std::string& bare, const std::vector<std::string>& env) {
     // A window's memory is read after a second of frames; a headless start is `frames 1`, `quit`.
     const bool window = what == "window";
-    const int settleFrames = window ? 30 : 0;
-    ProbeGame(gameArgs, env, settleFrames,
-              window);  // the first run makes the data folder and warms the file cache
+    const std::string settle = window ? "frames 30" : "";
+    // The first run makes the data folder and warms the file cache.
+    ProbeGame(gameArgs, env, settle, dataDir_, window);
     std::vector<Probe> games, bares;
     for (int i = 0; i < runs_; ++i) {
         // Alternating which goes first keeps a drift of the machine out of the ratio.
         if (i % 2) bares.push_back(ProbeBare(bare, env));
-        games.push_back(ProbeGame(gameArgs, env, settleFrames, window));
+        games.push_back(ProbeGame(gameArgs, env, settle, dataDir_, window));
         if (i % 2 == 0) bares.push_back(ProbeBare(bare, env));
     }
     std::printf("%s, medians of %d paired runs:\n", what.c_str(), runs_);
@@ -111,6 +113,44 @@ void StartupTimings::Compare(const std::string& what, const std::vector<std::str
 
 void StartupTimings::Headless(const std::string& bare) {
     Compare("headless", {"--headless"}, bare, {"SDL_VIDEODRIVER=dummy"});
+}
+
+bool StartupTimings::PrepareFixture(const std::string& fixture, const std::string& dataDir) const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::remove_all(dataDir, error);
+    fs::create_directories(dataDir, error);
+    for (const fs::directory_entry& entry : fs::directory_iterator(fixture, error))
+        if (entry.path().filename() != "data.json")
+            fs::copy_file(entry.path(), fs::path(dataDir) / entry.path().filename(), error);
+    if (error) return false;
+    // The game save is kept as JSON beside the fixture and enciphered by the game itself.
+    ChildProcess::Cost cost = ChildProcess::Run(
+        {game_, "--encode-save", fixture + "/data.json", "--kind", "game", "--output", dataDir + "/data.txt"},
+        {});
+    return cost.exitCode == 0;
+}
+
+void StartupTimings::FullBoard(const std::string& bare, const std::string& fixture) {
+    const std::vector<std::string> env{"SDL_VIDEODRIVER=dummy"};
+    const std::string dataDir = dataDir_ + "-full-board";
+    std::vector<Probe> games, bares;
+    for (int i = 0; i < runs_; ++i) {
+        // Every run starts from the same save: the one before it saved over the folder.
+        if (!PrepareFixture(fixture, dataDir)) {
+            std::printf("full board: cannot prepare the data folder from '%s'\n", fixture.c_str());
+            return;
+        }
+        if (i % 2) bares.push_back(ProbeBare(bare, env));
+        games.push_back(ProbeGame({"--headless"}, env, "wait 60", dataDir, false));
+        if (i % 2 == 0) bares.push_back(ProbeBare(bare, env));
+    }
+    std::filesystem::remove_all(dataDir);
+    std::printf("headless full board after `wait 60`, medians of %d paired runs:\n", runs_);
+    PrintRow("  resident memory", "MB", MedianOf(games, &Probe::residentMb),
+             MedianOf(bares, &Probe::residentMb), 2.0);
+    PrintRow("  peak resident memory", "MB", MedianOf(games, &Probe::peakMb), MedianOf(bares, &Probe::peakMb),
+             2.0);
 }
 
 void StartupTimings::Window(const std::string& bare) {

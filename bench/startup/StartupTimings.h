@@ -9,6 +9,10 @@ class StartupTimings {
     StartupTimings(std::string game, std::string dataDir, int runs);
 
     void Headless(const std::string& bare);
+    // A headless run on a board where every spot holds a piece and ten race, after a minute of
+    // play (`wait 60`): its resident memory against the bare headless program's. `fixture` is
+    // the data folder it starts from, its game save as JSON (data.json).
+    void FullBoard(const std::string& bare, const std::string& fixture);
     void Window(const std::string& bare);
     // A headless process's first and second screenshot: time and resident memory kept.
     void Screenshots();
@@ -23,9 +27,12 @@ class StartupTimings {
     };
     // In a window the game has presented its first frame (the splash) before it takes the
     // first command, so `frames 0` times that frame, and a second `frames 0`, sent once the first is
-    // answered, the next frame: the level's first.
+    // answered, the next frame: the level's first. `settle` runs after that, before the memory is
+    // read (empty: nothing).
     Probe ProbeGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                    int settleFrames, bool window) const;
+                    const std::string& settle, const std::string& dataDir, bool window) const;
+    // A fresh data folder made from `fixture`; false when it could not be made.
+    bool PrepareFixture(const std::string& fixture, const std::string& dataDir) const;
     static Probe ProbeBare(const std::string& bare, const std::vector<std::string>& env);
     void Compare(const std::string& what, const std::vector<std::string>& gameArgs, const std::string& bare,
                  const std::vector<std::string>& env);

@@ -23,6 +23,14 @@ World::~World() {
     // Let subsystems drop their bookkeeping first, so that no game callback runs during teardown.
     for (auto& s : subsystems_) s->OnSceneUnloading(*this, scenes_.GetActiveScene().handle);
     for (auto& s : subsystems_) s->OnSceneUnloading(*this, SceneManager::kPersistentHandle);
+    // No frame runs again and no application event is sent, so the lists only they walk are
+    // dropped now rather than combed for every object that goes.
+    components_.clear();
+    startCandidates_.clear();
+    startPending_.clear();
+    updaters_.clear();
+    lateUpdaters_.clear();
+    startedNow_.clear();
     // By index: DestroyNow nulls the entries it frees, and an OnDestroy may append new objects.
     for (int pass = 0; pass < 8 && !objects_.empty(); ++pass) {
         for (size_t i = 0; i < objects_.size(); ++i)
@@ -417,11 +425,30 @@ void World::FlushDestroyed() {
     std::erase(objects_, nullptr);
 }
 
+namespace {
+
+// Nulls the entries of `list` whose object was marked dead: they are about to be deleted. Every
+// other entry is a live object (these lists hold nothing else), so reading it is safe.
+template <class T>
+void NullDead(std::vector<T*>& list) {
+    for (T*& entry : list)
+        if (entry && !entry->IsAlive()) entry = nullptr;
+}
+
+}  // namespace
+
 // Nulled rather than erased: a walk of these lists may be under way.
 void World::ForgetComponent(Component* c) {
     for (auto* list :
          {&components_, &updaters_, &lateUpdaters_, &startedNow_, &startCandidates_, &startPending_})
         std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
+}
+
+void World::ForgetDead() {
+    for (auto* list :
+         {&components_, &updaters_, &lateUpdaters_, &startedNow_, &startCandidates_, &startPending_})
+        NullDead(*list);
+    NullDead(objects_);
 }
 
 void World::DestroyNow(GameObject* object) {
@@ -444,13 +471,12 @@ void World::DestroyNow(GameObject* object) {
         }
     object->transform()->DetachFromParent();
     for (GameObject* go : subtree) {
-        for (auto& c : go->components_) {
-            c->MarkDead();
-            ForgetComponent(c.get());
-        }
+        for (auto& c : go->components_) c->MarkDead();
         go->MarkDead();
-        std::replace(objects_.begin(), objects_.end(), go, static_cast<GameObject*>(nullptr));
     }
+    // One pass over each list for the whole subtree: a pass per object and per component made
+    // the end of a world (a scene of a thousand objects) cost more than building it.
+    ForgetDead();
     for (GameObject* go : subtree) {
         go->transform()->parent_ = nullptr;
         go->transform()->children_.clear();

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -63,20 +64,26 @@ class World {
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     // Also finds inactive objects; for tools such as the driver.
     GameObject* FindIncludingInactive(std::string_view name) const;
+    // Each object's first T, as GetComponent gives it, in creation order.
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
+        TypeFilter<T> filter;
         for (GameObject* go : objects_) {
             if (go->destroyQueued_ || (!includeInactive && !go->activeInHierarchy())) continue;
-            if (T* t = go->GetComponent<T>()) return t;
+            for (auto& c : go->components())
+                if (T* t = filter.Cast(c.get()); t && !c->destroyQueued_) return t;
         }
         return nullptr;
     }
+    // Every object's Ts, as GetComponents lists them, in creation order.
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        TypeFilter<T> filter;
         std::vector<T*> out;
         for (GameObject* go : objects_) {
             if (go->destroyQueued_ || (!includeInactive && !go->activeInHierarchy())) continue;
-            for (T* t : go->GetComponents<T>()) out.push_back(t);
+            for (auto& c : go->components())
+                if (T* t = filter.Cast(c.get()); t && !c->destroyQueued_) out.push_back(t);
         }
         return out;
     }
@@ -152,6 +159,26 @@ class World {
     friend class Component;
     friend class SceneManager;
 
+    // dynamic_cast<T*> over every component of the world, asked once per dynamic type: a walk of
+    // every component for one type (a thousand and more of them, of a few dozen types) spent
+    // most of its time failing the same casts. Keyed by the type_info object, so two objects for
+    // one type only ever mean one more cast.
+    template <class T>
+    class TypeFilter {
+      public:
+        T* Cast(Component* c) {
+            const std::type_info* type = &typeid(*c);
+            for (const auto& [seen, isT] : types_)
+                if (seen == type) return isT ? dynamic_cast<T*>(c) : nullptr;
+            T* t = dynamic_cast<T*>(c);
+            types_.emplace_back(type, t != nullptr);
+            return t;
+        }
+
+      private:
+        std::vector<std::pair<const std::type_info*, bool>> types_;
+    };
+
     // A small number for each subsystem type asked for, the same in every world.
     static size_t NextSubsystemSlot();
     template <class T>
@@ -183,6 +210,8 @@ class World {
     void RunStarts();
     void RunUpdates(bool late);
     void ForgetComponent(Component* c);
+    // Nulls every component and object marked dead in the lists, one pass over each.
+    void ForgetDead();
     void JoinUpdaters();
     void FlushDestroyed();
     void DestroyNow(GameObject* object);

@@ -6,6 +6,7 @@
 #include "engine/core/WorldOwnedState.h"
 #include "engine/platform/FileSystem.h"
 #include "engine/platform/Json.h"
+#include "engine/platform/PlainJsonScanner.h"
 #include "engine/platform/Settings.h"
 
 namespace engine {
@@ -69,9 +70,56 @@ bool Select(int index) {
     return true;
 }
 
-bool LoadTable(const std::string& path, std::map<std::string, std::string, std::less<>>& table) {
+using Table = std::map<std::string, std::string, std::less<>>;
+
+// A table read straight from its text when it is a plain object of texts, as the game's are
+// (engine/platform/PlainJsonScanner.h); anything else is refused and read as a document, which
+// reports what is wrong with it.
+class PlainTable : public nlohmann::json_sax<nlohmann::json> {
+  public:
+    Table table;
+
+    // One object, holding texts only.
+    bool start_object(std::size_t) override {
+        if (started_) return false;
+        started_ = true;
+        return true;
+    }
+    bool key(string_t& k) override {
+        key_ = std::move(k);
+        return true;
+    }
+    // A repeated term keeps its last translation, as in the document.
+    bool string(string_t& v) override {
+        if (!started_) return false;
+        table[std::move(key_)] = std::move(v);
+        return true;
+    }
+    bool end_object() override { return true; }
+    bool null() override { return false; }
+    bool boolean(bool) override { return false; }
+    bool number_integer(number_integer_t) override { return false; }
+    bool number_unsigned(number_unsigned_t) override { return false; }
+    bool number_float(number_float_t, const string_t&) override { return false; }
+    bool binary(binary_t&) override { return false; }
+    bool start_array(std::size_t) override { return false; }
+    bool end_array() override { return false; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+  private:
+    bool started_ = false;
+    std::string key_;
+};
+
+bool LoadTable(const std::string& path, Table& table) {
     std::optional<std::string> text = FileSystem::ReadAllText(path);
     if (!text) return false;
+    if (PlainTable plain; PlainJsonScanner<PlainTable>::Scan(*text, plain)) {
+        table = std::move(plain.table);
+        return true;
+    }
     JsonParseResult parsed = Json::Parse(*text);
     if (!parsed.ok() || !parsed.value->is_object()) {
         Log::Warning("Localization: '" + path + "' is not a JSON object of terms" +

@@ -8,9 +8,11 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/core/WorldOwnedState.h"
+#include "engine/render/AtlasIndex.h"
 #include "engine/render/sdl/AtlasSurfaces.h"
 
 namespace engine {
@@ -66,14 +68,24 @@ Sprite ParseSprite(const nlohmann::json& j, int atlas) {
     return s;
 }
 
-bool ParseIndex(const std::filesystem::path& dir, const nlohmann::json& index, ResourceState& st) {
-    const auto& atlases = index.at("atlases");
+struct AtlasHead {
+    std::string image;
+    int width = 0, height = 0;
+};
+
+// The atlases of an index into `st`, from the document or from the plain reading of its text:
+// `head(a)` gives an atlas's image and size, `eachSprite(a, add)` hands its sprites to `add` in
+// order. Both may throw on a field the document lacks, at the point the document is read.
+template <class Atlases, class Head, class EachSprite>
+bool AddAtlases(const std::filesystem::path& dir, const Atlases& atlases, Head head, EachSprite eachSprite,
+                ResourceState& st) {
     for (const auto& a : atlases) {
         int atlasIndex = static_cast<int>(st.atlasFiles.size());
-        std::filesystem::path file = dir / a.at("image").get<std::string>();
+        const AtlasHead atlasHead = head(a);
+        std::filesystem::path file = dir / atlasHead.image;
+        int width = atlasHead.width, height = atlasHead.height;
         // With its size in the index, an atlas's pixels wait until something draws from it,
         // so start-up never holds every picture in memory at once.
-        int width = a.value("width", 0), height = a.value("height", 0);
         if (width <= 0 || height <= 0) {
             SDL_Surface* surface = AtlasSurfaces::Load(file.string());
             if (!surface) return false;
@@ -84,19 +96,48 @@ bool ParseIndex(const std::filesystem::path& dir, const nlohmann::json& index, R
             Log::Error("Resources: atlas image '" + file.string() + "' is missing");
             return false;
         }
-        for (const auto& js : a.at("sprites")) {
-            Sprite s = ParseSprite(js, atlasIndex);
+        eachSprite(a, [&](Sprite s) {
+            s.atlas = atlasIndex;
             if (s.x < 0 || s.y < 0 || s.x + s.w > width || s.y + s.h > height) {
                 Log::Error("Resources: sprite '" + s.name + "' lies outside its atlas image");
-                continue;
+                return;
             }
             std::string name = s.name;
             st.sprites.insert_or_assign(std::move(name), std::move(s));
-        }
+        });
         st.atlasFiles.push_back(file);
         st.atlasSizes.push_back({width, height});
     }
     return true;
+}
+
+bool ParseIndex(const std::filesystem::path& dir, const nlohmann::json& index, ResourceState& st) {
+    return AddAtlases(
+        dir, index.at("atlases"),
+        [](const nlohmann::json& a) {
+            AtlasHead h;
+            h.image = a.at("image").get<std::string>();
+            h.width = a.value("width", 0);
+            h.height = a.value("height", 0);
+            return h;
+        },
+        [](const nlohmann::json& a, auto add) {
+            for (const auto& js : a.at("sprites")) add(ParseSprite(js, -1));
+        },
+        st);
+}
+
+bool AddPlainIndex(const std::filesystem::path& dir, std::vector<AtlasIndexEntry>& atlases,
+                   ResourceState& st) {
+    return AddAtlases(
+        dir, atlases,
+        [](const AtlasIndexEntry& a) {
+            return AtlasHead{a.image, a.width, a.height};
+        },
+        [](const AtlasIndexEntry& a, auto add) {
+            for (const Sprite& s : a.sprites) add(s);
+        },
+        st);
 }
 
 }  // namespace
@@ -106,14 +147,19 @@ bool Resources::LoadAtlases(const std::string& artDir) {
     ResourceState& st = State();
     std::filesystem::path dir(artDir);
     std::filesystem::path indexPath = dir / "atlas.json";
-    std::ifstream in(indexPath);
+    std::ifstream in(indexPath, std::ios::binary);
     if (!in) {
         Log::Error("Resources: no atlas index at '" + indexPath.string() + "'");
         return false;
     }
     try {
-        nlohmann::json index = nlohmann::json::parse(in);
-        if (!ParseIndex(dir, index, st)) {
+        std::ostringstream text;
+        text << in.rdbuf();
+        // The plain index is read without its document; anything else through the document,
+        // which says what is wrong with it.
+        std::optional<std::vector<AtlasIndexEntry>> plain = ReadPlainAtlasIndex(text.view());
+        if (plain ? !AddPlainIndex(dir, *plain, st)
+                  : !ParseIndex(dir, nlohmann::json::parse(text.view()), st)) {
             Clear();
             return false;
         }

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/core/Log.h"
+#include "engine/render/sdl/TtfLibrary.h"
 
 namespace engine {
 namespace {
@@ -17,7 +18,7 @@ struct FontCache {
     std::map<FontKey, TTF_Font*> fonts;
     ~FontCache() {
         for (auto& [key, font] : fonts)
-            if (font) TTF_CloseFont(font);
+            if (font) TtfLibrary::Loaded().CloseFont(font);
     }
 };
 
@@ -31,11 +32,18 @@ std::set<std::string>& Reported() {
     return reported;
 }
 
-bool EnsureTtf() {
-    if (TTF_WasInit() || TTF_Init() == 0) return true;
+// SDL_ttf, loaded and started at the first font asked for; null (reported once) when it cannot be.
+const TtfApi* EnsureTtf() {
+    std::string why;
+    const TtfApi* ttf = TtfLibrary::Load(why);
+    if (!ttf) {
+        if (Reported().insert("<ttf>").second) Log::Error("Text: SDL_ttf cannot be loaded: " + why);
+        return nullptr;
+    }
+    if (ttf->WasInit() || ttf->Init() == 0) return ttf;
     if (Reported().insert("<ttf>").second)
         Log::Error(std::string("Text: SDL_ttf failed to start: ") + TTF_GetError());
-    return false;
+    return nullptr;
 }
 
 // Decodes one UTF-8 code point; malformed bytes read as themselves so nothing loops forever.
@@ -58,15 +66,16 @@ bool IsCjk(char32_t cp) {
 }  // namespace
 
 TTF_Font* FontLibrary::Get(const std::string& path, int pixelSize, bool syntheticBold, int outlinePx) {
-    if (pixelSize <= 0 || !EnsureTtf()) return nullptr;
+    const TtfApi* ttf = pixelSize > 0 ? EnsureTtf() : nullptr;
+    if (!ttf) return nullptr;
     FontKey key{path, pixelSize, syntheticBold, outlinePx};
     auto it = Fonts().find(key);
     if (it != Fonts().end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    TTF_Font* font = ttf->OpenFont(path.c_str(), pixelSize);
     if (!font && Reported().insert(path).second)
         Log::Error("Text: cannot open font '" + path + "': " + TTF_GetError());
-    if (font && syntheticBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-    if (font && outlinePx > 0) TTF_SetFontOutline(font, outlinePx);
+    if (font && syntheticBold) ttf->SetFontStyle(font, TTF_STYLE_BOLD);
+    if (font && outlinePx > 0) ttf->SetFontOutline(font, outlinePx);
     Fonts()[key] = font;
     return font;
 }
@@ -84,7 +93,7 @@ std::string FontLibrary::DefaultFontFor(std::string_view utf8, bool bold) {
 
 void FontLibrary::Clear() {
     for (auto& [key, font] : Fonts())
-        if (font) TTF_CloseFont(font);
+        if (font) TtfLibrary::Loaded().CloseFont(font);
     Fonts().clear();
     Reported().clear();
 }

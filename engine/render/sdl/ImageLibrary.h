@@ -5,15 +5,14 @@
 
 namespace engine {
 
-// The calls the renderer makes into SDL_image, with SDL_image's own signatures.
+// The call the renderer makes into SDL_image, with SDL_image's own signature.
 struct ImageApi {
     decltype(&::IMG_Load) Load;
-    decltype(&::IMG_SavePNG) SavePNG;
 };
 
-// SDL_image is loaded at the first PNG read or written, not with the program: it brings the
-// libraries of half a dozen image formats, and a start that reads the stored atlas pictures
-// and takes no screenshot needs none of them.
+// SDL_image is loaded at the first PNG read, not with the program: it brings the libraries of
+// half a dozen image formats, and a run that reads the stored atlas pictures needs none of them.
+// Screenshots are written without it (engine/render/sdl/PngFile.h).
 class ImageLibrary {
   public:
     // The loaded calls; null (with `why` set) when the library or one of its calls is missing.

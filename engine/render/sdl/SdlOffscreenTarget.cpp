@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
-#include "engine/render/sdl/ImageLibrary.h"
+#include "engine/render/sdl/PngFile.h"
 
 namespace engine {
 
@@ -38,9 +38,8 @@ SDL_Surface* SdlOffscreenTarget::Finish() {
 
 bool SdlOffscreenTarget::SavePng(const std::string& pngPath) {
     std::string why;
-    const ImageApi* image = ImageLibrary::Load(why);
-    if (!image || image->SavePNG(Finish(), pngPath.c_str()) != 0) {
-        Log::Error("Render: cannot write screenshot '" + pngPath + "': " + (image ? SDL_GetError() : why));
+    if (!PngFile::Write(Finish(), pngPath, why)) {
+        Log::Error("Render: cannot write screenshot '" + pngPath + "': " + why);
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/render/sdl/FontLibrary.h"
+#include "engine/render/sdl/TtfLibrary.h"
 
 namespace engine {
 namespace {
@@ -12,7 +13,7 @@ int g_rasterizations = 0;
 
 int WidthOf(TTF_Font* font, const std::string& s) {
     int w = 0, h = 0;
-    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    if (s.empty() || TtfLibrary::Loaded().SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
     return w;
 }
 
@@ -104,8 +105,9 @@ std::vector<std::string> TextRasterizer::BreakLines(TTF_Font* font, std::string_
 SDL_Point TextRasterizer::Measure(TTF_Font* font, const std::vector<std::string>& lines, float lineSpacing) {
     int width = 0;
     for (const std::string& line : lines) width = std::max(width, WidthOf(font, line));
-    int step = std::max(1, static_cast<int>(TTF_FontLineSkip(font) * lineSpacing + 0.5f));
-    int height = lines.empty() ? 0 : step * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
+    int step = std::max(1, static_cast<int>(TtfLibrary::Loaded().FontLineSkip(font) * lineSpacing + 0.5f));
+    int height =
+        lines.empty() ? 0 : step * static_cast<int>(lines.size() - 1) + TtfLibrary::Loaded().FontHeight(font);
     return {width, height};
 }
 
@@ -122,12 +124,12 @@ SDL_Surface* ComposeBlock(TTF_Font* font, TTF_Font* glyphs, int margin, const st
                                                         SDL_PIXELFORMAT_ARGB8888);
     if (!block) return nullptr;
     SDL_FillRect(block, nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
-    int step = std::max(1, static_cast<int>(TTF_FontLineSkip(font) * lineSpacing + 0.5f));
+    int step = std::max(1, static_cast<int>(TtfLibrary::Loaded().FontLineSkip(font) * lineSpacing + 0.5f));
     int y = 0;
     for (const std::string& line : lines) {
         if (!line.empty()) {
-            if (SDL_Surface* drawn =
-                    TTF_RenderUTF8_Blended(glyphs, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+            if (SDL_Surface* drawn = TtfLibrary::Loaded().RenderUTF8_Blended(glyphs, line.c_str(),
+                                                                             SDL_Color{255, 255, 255, 255})) {
                 const int width = WidthOf(font, line);
                 int x = align == TextRasterizer::Align::Left     ? 0
                         : align == TextRasterizer::Align::Center ? (size.x - width) / 2

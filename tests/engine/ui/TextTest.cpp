@@ -7,6 +7,7 @@
 #include "engine/render/sdl/FontLibrary.h"
 #include "engine/render/sdl/TextFit.h"
 #include "engine/render/sdl/TextRasterizer.h"
+#include "engine/render/sdl/TtfLibrary.h"
 #include "engine/ui/Text.h"
 #include "tests/support/CaseNames.h"
 
@@ -71,7 +72,7 @@ TEST(Text, WrapsToTheRectWidthAndBreaksBetweenCjkCharacters) {
     EXPECT_GT(lines.size(), 1u);
     for (const std::string& line : lines) {
         int w = 0, h = 0;
-        TTF_SizeUTF8(font, line.c_str(), &w, &h);
+        TtfLibrary::Loaded().SizeUTF8(font, line.c_str(), &w, &h);
         EXPECT_LE(w, 120) << line;
         EXPECT_NE(line.back(), ' ');
     }
@@ -147,7 +148,7 @@ void PrintTo(const FitCase& c, std::ostream* out) {
 // The height of one line of `text` at `fontSize`, drawn at pixel scale 2.
 float LineHeight(const std::string& text, int fontSize) {
     TTF_Font* font = FontLibrary::Get(FontLibrary::DefaultFontFor(text, true), fontSize * 2);
-    return font ? TTF_FontHeight(font) / 2.0f : 0;
+    return font ? TtfLibrary::Loaded().FontHeight(font) / 2.0f : 0;
 }
 
 class TextFitting : public ::testing::TestWithParam<FitCase> {};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "game/persistence/AesCbcCipher.h"
@@ -45,6 +46,9 @@ TEST_P(Pbkdf2Rfc6070, MatchesPublishedOutput) {
     const auto& v = GetParam();
     const size_t length = std::string_view(v.derivedHex).size() / 2;
     EXPECT_EQ(Hex(Pbkdf2HmacSha1::Derive(v.password, v.salt, v.iterations, length)), v.derivedHex);
+    // The portable SHA-1 as well as the processor's (where this machine has the instructions).
+    EXPECT_EQ(Hex(Pbkdf2HmacSha1::Derive(v.password, v.salt, v.iterations, length, CipherUnit::Portable)),
+              v.derivedHex);
 }
 
 using namespace std::string_view_literals;
@@ -59,6 +63,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "3d2eec4fe41c849b80c8d83662c0e44a8b291a964cf2f07038"},
         Pbkdf2Vector{"NulCharacters", "pass\0word"sv, "sa\0lt"sv, 4096, "56fa6aa75548099dcc37d7f03425e0c3"}),
     CaseNames::ByField(&Pbkdf2Vector::name));
+
+// Keys longer than a SHA-1 block are hashed first (RFC 2104); both units agree on every length.
+TEST(Pbkdf2HmacSha1, BothUnitsAgreeOnEveryPasswordAndSaltLength) {
+    std::string password, salt;
+    for (int n = 0; n < 150; ++n) {
+        password += static_cast<char>('a' + n % 26);
+        salt += static_cast<char>(n * 7);
+        EXPECT_EQ(Pbkdf2HmacSha1::Derive(password, salt, 3, 48),
+                  Pbkdf2HmacSha1::Derive(password, salt, 3, 48, CipherUnit::Portable))
+            << n;
+    }
+}
+
+TEST(Pbkdf2HmacSha1, RefusesFewerThanOneIteration) {
+    EXPECT_THROW(Pbkdf2HmacSha1::Derive("pw", "salt", 0, 20), std::runtime_error);
+}
 
 TEST(Pbkdf2HmacSha1, LongerOutputContinuesTheSameStream) {
     const auto key = Pbkdf2HmacSha1::Derive("pw", "salt", 1000, 32);
@@ -78,6 +98,31 @@ TEST(AesCbcCipher, MatchesNistVectorAndAddsAPaddingBlock) {
     EXPECT_EQ(Hex(std::vector<uint8_t>(cipher.begin(), cipher.begin() + 32)),
               "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d");
     EXPECT_EQ(AesCbcCipher::Decrypt(cipher, kNistKey, kNistIv).value(), clear);
+}
+
+// The portable rounds, which a processor without the AES instructions runs, on their own.
+TEST(AesCbcCipher, PortableUnitMatchesTheNistVectorAndRefusesBadPadding) {
+    const std::vector<uint8_t> clear(kNistClear.begin(), kNistClear.end());
+    const auto cipher = AesCbcCipher::Encrypt(clear, kNistKey, kNistIv, CipherUnit::Portable);
+    EXPECT_EQ(Hex(std::vector<uint8_t>(cipher.begin(), cipher.begin() + 32)),
+              "f58c4c04d6e5f1ba779eabfb5f7bfbd69cfc4e967edb808d679f777bc6702c7d");
+    EXPECT_EQ(AesCbcCipher::Decrypt(cipher, kNistKey, kNistIv, CipherUnit::Portable).value(), clear);
+    auto otherKey = kNistKey;
+    otherKey[0] ^= 1;
+    auto wrong = AesCbcCipher::Decrypt(cipher, otherKey, kNistIv, CipherUnit::Portable);
+    ASSERT_FALSE(wrong);
+    EXPECT_NE(wrong.error().find("padding"), std::string::npos);
+}
+
+// Every length of text up to a few blocks: both units write the same bytes and read each other's.
+TEST(AesCbcCipher, UnitsReadWhatTheOtherWrote) {
+    std::vector<uint8_t> clear;
+    for (int n = 0; n < 70; ++n) {
+        const auto best = AesCbcCipher::Encrypt(clear, kNistKey, kNistIv);
+        EXPECT_EQ(best, AesCbcCipher::Encrypt(clear, kNistKey, kNistIv, CipherUnit::Portable)) << n;
+        EXPECT_EQ(AesCbcCipher::Decrypt(best, kNistKey, kNistIv, CipherUnit::Portable).value(), clear) << n;
+        clear.push_back(static_cast<uint8_t>(n * 37));
+    }
 }
 
 TEST(AesCbcCipher, EmptyTextIsOneBlockOfPadding) {
