@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <deque>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -13,7 +15,9 @@ struct LogState {
     std::unique_ptr<std::ofstream> file;
     std::map<int, Log::Hook> hooks;
     int nextHook = 1;
-    std::vector<LogLine> recent;
+    // The oldest line goes as each new one comes once it is full: a vector moved every line
+    // along for each save's log line.
+    std::deque<LogLine> recent;
 };
 
 LogState& State() {
@@ -55,8 +59,9 @@ void Log::Write(LogLevel level, std::string_view text) {
         *s.file << '[' << LevelName(level) << "] " << line.text << '\n';
         s.file->flush();
     }
-    if (s.recent.size() >= kRecentLimit) s.recent.erase(s.recent.begin());
+    if (s.recent.size() >= kRecentLimit) s.recent.pop_front();
     s.recent.push_back(line);
+    if (s.hooks.empty()) return;
     // Copy first: a hook may add or remove hooks.
     auto hooks = s.hooks;
     for (auto& [id, hook] : hooks) hook(line);
@@ -89,8 +94,9 @@ void Log::RemoveHook(int id) {
 }
 
 std::vector<LogLine> Log::TakeRecent() {
-    std::vector<LogLine> out;
-    out.swap(State().recent);
+    std::deque<LogLine>& recent = State().recent;
+    std::vector<LogLine> out(std::make_move_iterator(recent.begin()), std::make_move_iterator(recent.end()));
+    recent.clear();
     return out;
 }
 

@@ -22,73 +22,65 @@ constexpr std::array<int, 256> kDecodeTable = MakeDecodeTable();
 
 using Bytes = std::vector<uint8_t>;
 
-// Collects the alphabet values and counts the trailing padding.
-CodecResult<Bytes> Sextets(std::string_view text, size_t& padding) {
-    Bytes sextets;
-    sextets.reserve(text.size());
-    padding = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const int value = kDecodeTable[static_cast<unsigned char>(text[i])];
-        if (value == kSkipped) continue;
-        if (value == kInvalid) {
-            return CodecResult<Bytes>::Fail("Base64 text has an invalid character at offset " +
-                                            std::to_string(i));
-        }
-        if (value == kPadding) {
-            ++padding;
-            continue;
-        }
-        if (padding > 0) return CodecResult<Bytes>::Fail("Base64 text has data after its \"=\" padding");
-        sextets.push_back(static_cast<uint8_t>(value));
-    }
-    return CodecResult<Bytes>::Ok(std::move(sextets));
-}
-
 }  // namespace
 
+// Written through a pointer into a string sized once: appending a character at a time cost a
+// save's encoding more than the rest of it.
 std::string Base64::Encode(const Bytes& bytes) {
-    std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
+    std::string out((bytes.size() + 2) / 3 * 4, '\0');
+    char* at = out.data();
+    const uint8_t* in = bytes.data();
     size_t i = 0;
     for (; i + 2 < bytes.size(); i += 3) {
-        const uint32_t group = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        out += kAlphabet[(group >> 18) & 63];
-        out += kAlphabet[(group >> 12) & 63];
-        out += kAlphabet[(group >> 6) & 63];
-        out += kAlphabet[group & 63];
+        const uint32_t group = (uint32_t{in[i]} << 16) | (uint32_t{in[i + 1]} << 8) | in[i + 2];
+        at[0] = kAlphabet[(group >> 18) & 63];
+        at[1] = kAlphabet[(group >> 12) & 63];
+        at[2] = kAlphabet[(group >> 6) & 63];
+        at[3] = kAlphabet[group & 63];
+        at += 4;
     }
     const size_t rest = bytes.size() - i;
     if (rest > 0) {
-        const uint32_t group = (bytes[i] << 16) | (rest == 2 ? bytes[i + 1] << 8 : 0);
-        out += kAlphabet[(group >> 18) & 63];
-        out += kAlphabet[(group >> 12) & 63];
-        out += rest == 2 ? kAlphabet[(group >> 6) & 63] : '=';
-        out += '=';
+        const uint32_t group = (uint32_t{in[i]} << 16) | (rest == 2 ? uint32_t{in[i + 1]} << 8 : 0);
+        at[0] = kAlphabet[(group >> 18) & 63];
+        at[1] = kAlphabet[(group >> 12) & 63];
+        at[2] = rest == 2 ? kAlphabet[(group >> 6) & 63] : '=';
+        at[3] = '=';
     }
     return out;
 }
 
+// One pass: each alphabet character's six bits go straight into the output, and the first
+// fault in reading order is the one reported.
 CodecResult<Bytes> Base64::Decode(std::string_view text) {
-    size_t padding = 0;
-    auto sextets = Sextets(text, padding);
-    if (!sextets) return sextets;
-    const Bytes& values = sextets.value();
-    const size_t total = values.size() + padding;
+    Bytes out(text.size() / 4 * 3 + 3);
+    uint8_t* at = out.data();
+    size_t values = 0, padding = 0;
+    uint32_t buffer = 0;
+    int bits = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const int value = kDecodeTable[static_cast<unsigned char>(text[i])];
+        if (value >= 0) {
+            if (padding > 0) return CodecResult<Bytes>::Fail("Base64 text has data after its \"=\" padding");
+            ++values;
+            buffer = (buffer << 6) | static_cast<uint32_t>(value);
+            bits += 6;
+            if (bits >= 8) {
+                bits -= 8;
+                *at++ = static_cast<uint8_t>((buffer >> bits) & 0xFF);
+            }
+        } else if (value == kPadding) {
+            ++padding;
+        } else if (value == kInvalid) {
+            return CodecResult<Bytes>::Fail("Base64 text has an invalid character at offset " +
+                                            std::to_string(i));
+        }
+    }
+    const size_t total = values + padding;
     if (total % 4 != 0 || padding > 2) {
         return CodecResult<Bytes>::Fail("Base64 text has a length of " + std::to_string(total) +
                                         " characters, not a multiple of four with at most two \"=\"");
     }
-    Bytes out;
-    out.reserve(values.size() * 3 / 4);
-    uint32_t buffer = 0;
-    int bits = 0;
-    for (uint8_t value : values) {
-        buffer = (buffer << 6) | value;
-        bits += 6;
-        if (bits >= 8) {
-            bits -= 8;
-            out.push_back(static_cast<uint8_t>((buffer >> bits) & 0xFF));
-        }
-    }
+    out.resize(static_cast<size_t>(at - out.data()));
     return CodecResult<Bytes>::Ok(std::move(out));
 }

@@ -45,6 +45,22 @@ TEST(Base64, UsesPlusAndSlashWithoutLineBreaks) {
     EXPECT_EQ(Base64::Decode(text).value(), bytes);
 }
 
+// Every length round-trips, each with every byte value somewhere, also when the text is broken
+// into lines: the output is sized from the text, so a length that over- or under-counts shows here.
+TEST(Base64, EveryLengthRoundTripsWithAndWithoutLineBreaks) {
+    for (size_t length = 0; length <= 300; ++length) {
+        Bytes bytes(length);
+        for (size_t i = 0; i < length; ++i) bytes[i] = static_cast<uint8_t>(i * 97 + length);
+        const std::string text = Base64::Encode(bytes);
+        ASSERT_EQ(text.size(), (length + 2) / 3 * 4) << length;
+        EXPECT_EQ(Base64::Decode(text).value(), bytes) << length;
+        std::string lines;
+        for (size_t i = 0; i < text.size(); ++i)
+            lines += (i % 76 == 75 ? "\r\n" : "") + std::string(1, text[i]);
+        EXPECT_EQ(Base64::Decode(lines + "\n").value(), bytes) << length;
+    }
+}
+
 TEST(Base64, SkipsLineBreaks) {
     EXPECT_EQ(Base64::Decode("Zm9v\r\nYmFy\n").value(), BytesOf("foobar"));
 }
