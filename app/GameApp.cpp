@@ -184,18 +184,25 @@ int GameApp::RunWindow(engine::World& world) {
     // The first frame is on screen before the sound device opens and the mixer loads: the
     // game shows sooner and is heard one frame later.
     backend.RunFrame();
-    StartSound();
     if (!cl_.driver) {
+        StartSound();
         engine::Runner(backend).Run();
         return 0;
     }
     Driver driver(host);
     ConfigureDriver(driver);
-    while (backend.running() && !driver.quitRequested()) {
+    auto answerWaiting = [&] {
         for (std::string line; host.TakeLine(line);) {
             std::string answer = driver.RunLine(line);
             if (!answer.empty()) std::cout << answer << std::endl;
         }
+    };
+    // What was asked while the first frame was made is answered once it is on screen, not
+    // after the sound has started too.
+    answerWaiting();
+    StartSound();
+    while (backend.running() && !driver.quitRequested()) {
+        answerWaiting();
         backend.RunFrame();
     }
     if (backend.running()) backend.Quit();

@@ -47,7 +47,7 @@ StartupTimings::Probe StartupTimings::ProbeGame(const std::vector<std::string>& 
     child.ReadLine();
     p.firstFrameMs = child.ElapsedMs();
     if (window) {
-        child.Send("frames 0");  // taken after the next frame, the level's first
+        child.Send("frames 1");  // the next frame, the level's first
         child.ReadLine();
         p.levelFrameMs = child.ElapsedMs();
     }

@@ -26,8 +26,8 @@ class StartupTimings {
         double wallMs = 0, cpuMs = 0, peakMb = 0;
     };
     // In a window the game has presented its first frame (the splash) before it takes the
-    // first command, so `frames 0` times that frame, and a second `frames 0`, sent once the first is
-    // answered, the next frame: the level's first. `settle` runs after that, before the memory is
+    // first command, so `frames 0` times that frame, and a `frames 1`, sent once that is answered,
+    // the next frame: the level's first. `settle` runs after that, before the memory is
     // read (empty: nothing).
     Probe ProbeGame(const std::vector<std::string>& args, const std::vector<std::string>& env,
                     const std::string& settle, const std::string& dataDir, bool window) const;

@@ -198,7 +198,13 @@ void SdlBackend::WaitWhileMinimised() {
     lastFrameCounter_ = now;
 }
 
+// The first frame is not held back: there is no frame before it to keep an interval from, and
+// a wait there only delayed the first picture the player sees.
 void SdlBackend::PaceFrame() {
+    if (!framed_) {
+        framed_ = true;
+        return;
+    }
     int fps = std::max(1, world().time().targetFrameRate);
     double target = 1.0 / fps;
     double spent = CounterSeconds(SDL_GetPerformanceCounter() - lastFrameCounter_);

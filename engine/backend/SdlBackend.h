@@ -42,6 +42,7 @@ class SdlBackend : public Backend {
     std::unique_ptr<SdlRenderContext> context_;
     bool ownsVideo_ = false;
     bool minimised_ = false;
+    bool framed_ = false;  // a frame has been paced
     uint64_t lastFrameCounter_ = 0;
 };
 
