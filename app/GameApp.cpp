@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -24,6 +25,9 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Resources.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/sdl/HalfAtlasPrefetch.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiSystem.h"
 #include "game/notifications/NotificationManager.h"
 #include "game/scenes/ChallengeDump.h"
@@ -165,7 +169,25 @@ int GameApp::RunHeadless(engine::World& world) {
     return rc;
 }
 
+namespace {
+
+// The atlases the pictures of the objects now active draw from, in the order they are met.
+std::vector<int> AtlasesInUse(const engine::World& world) {
+    std::vector<int> atlases;
+    auto add = [&](const engine::Sprite& sprite) {
+        if (sprite.valid() && std::find(atlases.begin(), atlases.end(), sprite.atlas) == atlases.end())
+            atlases.push_back(sprite.atlas);
+    };
+    for (const engine::Image* image : world.FindObjectsOfType<engine::Image>()) add(image->activeSprite());
+    for (const engine::SpriteRenderer* r : world.FindObjectsOfType<engine::SpriteRenderer>()) add(r->sprite);
+    return atlases;
+}
+
+}  // namespace
+
 int GameApp::RunWindow(engine::World& world) {
+    // What the first frame draws is read from disk while the window and its renderer open.
+    engine::HalfAtlasPrefetch::Start(AtlasesInUse(world));
     engine::SdlBackend backend(world, cl_.windowWidth, cl_.windowHeight);
     if (!backend.ok()) {
         std::cerr << "mergederby: could not open a window (see the log); try --headless\n";

@@ -6,11 +6,14 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <mutex>
 
 namespace engine {
 namespace {
 
 struct LogState {
+    // Worker threads log too (a save flushed, a picture read ahead). Recursive: a hook may log.
+    std::recursive_mutex mutex;
     bool echo = true;
     std::unique_ptr<std::ofstream> file;
     std::map<int, Log::Hook> hooks;
@@ -53,6 +56,7 @@ void Log::Error(std::string_view text) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     LogState& s = State();
+    const std::lock_guard lock(s.mutex);
     LogLine line{level, std::string(text)};
     if (s.echo) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.text.c_str());
     if (s.file && *s.file) {
@@ -69,6 +73,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void Log::AttachFile(const std::string& path) {
     LogState& s = State();
+    const std::lock_guard lock(s.mutex);
     s.file.reset();
     if (path.empty()) return;
     s.file = std::make_unique<std::ofstream>(path, std::ios::app);
@@ -79,22 +84,29 @@ void Log::AttachFile(const std::string& path) {
 }
 
 void Log::SetEchoToStderr(bool echo) {
-    State().echo = echo;
+    LogState& s = State();
+    const std::lock_guard lock(s.mutex);
+    s.echo = echo;
 }
 
 int Log::AddHook(Hook hook) {
     LogState& s = State();
+    const std::lock_guard lock(s.mutex);
     int id = s.nextHook++;
     s.hooks[id] = std::move(hook);
     return id;
 }
 
 void Log::RemoveHook(int id) {
-    State().hooks.erase(id);
+    LogState& s = State();
+    const std::lock_guard lock(s.mutex);
+    s.hooks.erase(id);
 }
 
 std::vector<LogLine> Log::TakeRecent() {
-    std::deque<LogLine>& recent = State().recent;
+    LogState& s = State();
+    const std::lock_guard lock(s.mutex);
+    std::deque<LogLine>& recent = s.recent;
     std::vector<LogLine> out(std::make_move_iterator(recent.begin()), std::make_move_iterator(recent.end()));
     recent.clear();
     return out;

@@ -140,8 +140,9 @@ void BuildSplashOverlay() {
     engine::Canvas* canvas = UF::MakeCanvas("SplashOverlay", kSplashOrder);
     engine::GameObject* root = canvas->gameObject();
     root->AddComponent<engine::CanvasGroup>();
+    // A flat rectangle, not the white sprite tinted: the splash then draws from one atlas, and
+    // the first frame has one picture fewer to upload before the player sees anything.
     auto* background = root->AddComponent<engine::Image>();
-    background->sprite(engine::Resources::GetSprite("ui/white"));
     background->color = engine::Color::Hex(0x2b1b4d);
     engine::Transform* ui = canvas->transform();
     auto picture = [ui](const std::string& name, const std::string& caption) {

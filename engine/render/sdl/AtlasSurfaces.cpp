@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Resources.h"
 #include "engine/render/sdl/AtlasPixelFile.h"
+#include "engine/render/sdl/HalfAtlasPrefetch.h"
 #include "engine/render/sdl/ImageLibrary.h"
 
 namespace engine {
@@ -53,6 +54,15 @@ SDL_Surface* AtlasSurfaces::Get(int atlas) {
 
 SDL_Surface* AtlasSurfaces::LoadHalf(int atlas) {
     if (atlas < 0 || atlas >= Resources::atlasCount()) return nullptr;
+    SDL_Surface* prefetched = nullptr;
+    switch (HalfAtlasPrefetch::Take(atlas, prefetched)) {
+        case HalfAtlasPrefetch::Result::Read:
+            return prefetched;
+        case HalfAtlasPrefetch::Result::Failed:  // the worker's read has said why
+            return AtlasPixelFile::Halve(Get(atlas));
+        case HalfAtlasPrefetch::Result::NotAsked:
+            break;
+    }
     Resources::AtlasSize size = Resources::AtlasSizeOf(atlas);
     std::string baked = AtlasPixelFile::HalfSizeFor(Resources::AtlasFile(atlas));
     if (SDL_Surface* half =
@@ -77,6 +87,7 @@ void AtlasSurfaces::Release(int atlas) {
 }
 
 void AtlasSurfaces::Clear() {
+    HalfAtlasPrefetch::Cancel();
     Surfaces().clear();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Resources.h"
 #include "engine/render/sdl/AtlasSurfaces.h"
+#include "engine/render/sdl/HalfAtlasPrefetch.h"
 
 namespace engine {
 namespace {
@@ -62,6 +63,10 @@ float SdlRenderContext::AtlasScale(int atlas) const {
 
 SDL_Texture* SdlRenderContext::UploadAtlas(int atlas, float scale) {
     if (scale == 1.0f) {
+        // A half-size picture read ahead for a smaller window is not needed now.
+        SDL_Surface* unused = nullptr;
+        if (HalfAtlasPrefetch::Take(atlas, unused) == HalfAtlasPrefetch::Result::Read)
+            SDL_FreeSurface(unused);
         SDL_Surface* full = AtlasSurfaces::Get(atlas);
         return full ? SDL_CreateTextureFromSurface(renderer_, full) : nullptr;
     }

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Resources.h"
 #include "engine/render/sdl/AtlasSurfaces.h"
+#include "engine/render/sdl/HalfAtlasPrefetch.h"
 #include "tests/support/TempFolder.h"
 
 using namespace engine;
@@ -119,6 +120,50 @@ TEST_F(BakedAtlas, NoStoredPictureHalvesTheImageQuietly) {
     SDL_FreeSurface(half);
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(AtlasSurfaces::LoadHalf(1), nullptr);  // no such atlas
+}
+
+// Read ahead on the worker, the picture is the same one, handed over once; the repeated and the
+// unknown atlases in the request are passed over.
+TEST_F(BakedAtlas, APictureReadAheadIsTheStoredOneAndIsHandedOverOnce) {
+    const std::vector<Uint32> expected = HalvedFromTheImage();
+    Bake();
+    LogCapture log;
+    HalfAtlasPrefetch::Start({0, 0, 7, -1});
+    SDL_Surface* half = AtlasSurfaces::LoadHalf(0);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(PixelsOf(half), expected);
+    SDL_FreeSurface(half);
+    SDL_Surface* again = nullptr;
+    EXPECT_EQ(HalfAtlasPrefetch::Take(0, again), HalfAtlasPrefetch::Result::NotAsked);
+    EXPECT_EQ(HalfAtlasPrefetch::Take(7, again), HalfAtlasPrefetch::Result::NotAsked);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+// A damaged stored picture read ahead is reported by the worker and halved from the image on
+// the main thread, without a second read or a second warning.
+TEST_F(BakedAtlas, ADamagedPictureReadAheadFallsBackToTheImageWithOneWarning) {
+    const std::vector<Uint32> expected = HalvedFromTheImage();
+    Bake();
+    TempFolder::Write(baked(), TempFolder::Read(baked()).substr(1));
+    LogCapture log;
+    HalfAtlasPrefetch::Start({0});
+    SDL_Surface* half = AtlasSurfaces::LoadHalf(0);
+    ASSERT_NE(half, nullptr);
+    EXPECT_EQ(PixelsOf(half), expected);
+    SDL_FreeSurface(half);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "decoding the image instead"));
+}
+
+// A picture read ahead and never asked for (the window drew at full size, the atlases were
+// reloaded) goes with the atlases: nothing is handed over afterwards, and nothing leaks.
+TEST_F(BakedAtlas, APictureReadAheadAndNotTakenGoesWithTheAtlases) {
+    Bake();
+    HalfAtlasPrefetch::Start({0});
+    Resources::Clear();
+    SDL_Surface* surface = nullptr;
+    EXPECT_EQ(HalfAtlasPrefetch::Take(0, surface), HalfAtlasPrefetch::Result::NotAsked);
+    EXPECT_EQ(surface, nullptr);
 }
 
 // The file is little-endian ARGB whatever the machine, so one build's files fit every device.
