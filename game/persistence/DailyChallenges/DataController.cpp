@@ -19,11 +19,16 @@ std::string DataController::GetSavePath() {
     return "/challengedata" + filenameSuffix + ".txt";
 }
 
+bool DataController::StillSaved() {
+    const std::string path = FullPath();
+    return savedPath_ == path && SaveFileStore::Read(path);
+}
+
 void DataController::SaveJson(const std::string& json) {
     // Most focus losses change nothing in the challenges: the file is left alone without
     // enciphering the record again.
     const std::string path = FullPath();
-    if (json == savedJson_ && savedPath_ == path && SaveFileStore::Read(path)) return;
+    if (json == savedJson_ && StillSaved()) return;
     // A failure is logged once by the store, not on every save after it.
     auto written = SaveFileStore::WriteReplacing(path, Encypt(json),
                                                  SaveFileStore::DecodesTo(SaveFileKind::ChallengeData, json));

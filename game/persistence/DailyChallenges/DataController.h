@@ -1,4 +1,5 @@
 #pragma once
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,8 +21,22 @@ class DataController {
 
     template <class T>
     static void Save(const T& saveObject) {
+        // Every focus loss saves the record and it has rarely changed: one equal to the last
+        // written, while the file is still there, is not even turned into text again.
+        if constexpr (std::equality_comparable<T>) {
+            const auto& last = savedRecord_<T>;
+            if (last && last->record == saveObject && last->json == savedJson_ && StillSaved()) return;
+        }
         if (!RecordChecks::SoundToWrite(saveObject, GetSavePath())) return;
-        SaveJson(engine::Json::Pretty(engine::Json::From(saveObject)));
+        std::string json = engine::Json::Pretty(engine::Json::From(saveObject));
+        SaveJson(json);
+        if constexpr (std::equality_comparable<T>) {
+            auto& last = savedRecord_<T>;
+            if (savedJson_ == json && !json.empty())
+                last = Saved<T>{saveObject, std::move(json)};
+            else
+                last.reset();
+        }
     }
     // Not written again (nor enciphered) while `json` is what the file already holds.
     static void SaveJson(const std::string& json);
@@ -51,9 +66,20 @@ class DataController {
     }
 
   private:
+    // Whether the last save that went through is still the file's: its path and a file there.
+    static bool StillSaved();
+
     // The record and path of the last save that went through.
     inline static std::string savedJson_;
     inline static std::string savedPath_;
+    // The last record of each type saved, with the text it was saved as.
+    template <class T>
+    struct Saved {
+        T record;
+        std::string json;
+    };
+    template <class T>
+    inline static std::optional<Saved<T>> savedRecord_;
 };
 
 }  // namespace DailyChallenges

@@ -72,7 +72,7 @@ TEST(SaveCrashSafety, KillingTheGameMidSaveAlwaysLeavesACompleteSave) {
             .count() /
         5;
     std::mt19937 random(20260314);
-    std::uniform_int_distribution<long long> killAfterMicroseconds(0, std::max<long long>(3 * oneSave, 2000));
+    long long window = std::max<long long>(3 * oneSave, 2000);
     int32_t lastSeen = 1;
     int killsWithTempFile = 0;
     constexpr int kKills = 200;
@@ -85,7 +85,8 @@ TEST(SaveCrashSafety, KillingTheGameMidSaveAlwaysLeavesACompleteSave) {
                 controller->Save();
             }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicroseconds(random)));
+        std::this_thread::sleep_for(
+            std::chrono::microseconds(std::uniform_int_distribution<long long>(0, window)(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -95,6 +96,10 @@ TEST(SaveCrashSafety, KillingTheGameMidSaveAlwaysLeavesACompleteSave) {
         ASSERT_TRUE(level.has_value()) << "no complete save after kill " << kill;
         ASSERT_GE(*level, lastSeen) << "an older save came back after kill " << kill;
         lastSeen = *level;
+        // The saves timed here change nothing and flush on a worker; a child's change every
+        // one and flush at once, which on a busy disk can outlast the window: it widens until
+        // a child's save goes through.
+        if (lastSeen == 1 && kill % 20 == 19) window *= 2;
     }
     // The kills did land inside saves, and saves did go through between them.
     EXPECT_GT(killsWithTempFile, 0);
