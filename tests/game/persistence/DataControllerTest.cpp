@@ -1,6 +1,7 @@
 #include "game/persistence/DataController.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -194,6 +195,45 @@ TEST_F(SaveFolder, ChallengeFileRoundTripsAndIsEmptyWithoutAFile) {
     auto record = DailyChallenges::DataController::LoadRecord<LevelRecord>();
     ASSERT_TRUE(record);
     EXPECT_EQ(record->dates, (std::vector<int64_t>{1, 2, 3}));
+}
+
+// A record that compares, as the challenge record does: an equal one saved again is skipped
+// without being turned into text, but only while the file still holds what was written for it.
+struct ComparableRecord {
+    int32_t count = 0;
+    bool operator==(const ComparableRecord&) const = default;
+    MD_JSON_RECORD(ComparableRecord, count)
+};
+
+TEST_F(SaveFolder, AnEqualChallengeRecordIsSkippedOnlyWhileTheFileHoldsIt) {
+    namespace fs = std::filesystem;
+    using Challenges = DailyChallenges::DataController;
+    const fs::path file = dir / "challengedata.txt";
+    auto saved = [] {
+        return Challenges::LoadRecord<ComparableRecord>().value_or(ComparableRecord{-1}).count;
+    };
+
+    // A save replaces the file by renaming a new one over it, so a write shows as a new inode.
+    auto inode = [&] {
+        struct stat info {};
+        return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    Challenges::Save(ComparableRecord{1});
+    const auto written = inode();
+    Challenges::Save(ComparableRecord{1});
+    EXPECT_EQ(inode(), written) << "an equal record was written again";
+
+    fs::remove(file);
+    Challenges::Save(ComparableRecord{1});
+    EXPECT_EQ(saved(), 1) << "a deleted file was not written again";
+
+    Challenges::Save(ComparableRecord{2});
+    Challenges::Save(ComparableRecord{1});
+    EXPECT_EQ(saved(), 1) << "changing back was not saved";
+
+    Challenges::SaveJson(R"({"count": 7})");  // written past the record
+    Challenges::Save(ComparableRecord{1});
+    EXPECT_EQ(saved(), 1) << "the file written past the record was left";
 }
 
 TEST_F(SaveFolder, UnreadableChallengeFileReadsAsAFirstStartAndIsKeptAside) {
