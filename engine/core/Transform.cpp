@@ -68,6 +68,21 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
+namespace {
+uint64_t g_placementVersions = 0;
+}  // namespace
+
+void Transform::WatchPlacement() const {
+    for (const Transform* t = this; t && !t->watched_; t = t->parent_) t->watched_ = true;
+}
+
+void Transform::PlacementChanged() {
+    if (!watched_) return;
+    watched_ = false;
+    placementVersion_ = ++g_placementVersions;
+    for (Transform* child : children_) child->PlacementChanged();
+}
+
 void Transform::RaiseLayout(Transform* changed, bool wholePath) {
     changed->marks_ |= kLayoutSelf;
     Transform* p = changed->parent_;
@@ -116,6 +131,7 @@ void Transform::Unlink() {
     auto& siblings = left->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    PlacementChanged();
     // What the old parent draws changed, and so does its arrangement when it arranges its children.
     if (left->marks_ & kArrangesChildren) {
         left->marks_ |= kLayoutArrange;
@@ -140,6 +156,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject::HierarchyChanged();
     GameObject::StructureChanged();
     parent_ = newParent;
+    PlacementChanged();
     if (newParent) newParent->children_.push_back(this);
     owner_->RefreshActiveInHierarchy();
     if (worldPositionStays) {
@@ -152,6 +169,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         } else {
             localScale_ = worldScale;
         }
+        PlacementChanged();
     }
     MarkHierarchyChanged();
 }

@@ -197,7 +197,7 @@ void Physics2D::SortSpans(const std::vector<Candidate>& candidates) {
 
 void Physics2D::FindOverlaps(std::vector<Candidate>& candidates, std::vector<Overlap>& found) {
     found.clear();
-    for (Candidate& c : candidates) c.shape = c.collider->worldShape();
+    for (Candidate& c : candidates) c.shape = c.collider->KeptWorldShape();
     SortSpans(candidates);
     const std::vector<Span>& spans = spans_;
     const size_t n = spans.size();
