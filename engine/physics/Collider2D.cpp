@@ -37,9 +37,13 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 std::shared_ptr<const Collider2D::TriggerReceivers> Collider2D::Receivers() const {
+    return CurrentReceivers() ? receivers_ : nullptr;
+}
+
+const Collider2D::TriggerReceivers* Collider2D::CurrentReceivers() const {
     const GameObject* go = gameObject();
     if (!go) return nullptr;
-    if (receivers_ && receiversVersion_ == go->componentsVersion()) return receivers_;
+    if (receivers_ && receiversVersion_ == go->componentsVersion()) return receivers_.get();
     auto lists = std::make_shared<TriggerReceivers>();
     lists->all.reserve(go->components().size());
     for (const auto& c : go->components()) {
@@ -48,7 +52,7 @@ std::shared_ptr<const Collider2D::TriggerReceivers> Collider2D::Receivers() cons
     }
     receivers_ = std::move(lists);
     receiversVersion_ = go->componentsVersion();
-    return receivers_;
+    return receivers_.get();
 }
 
 namespace {

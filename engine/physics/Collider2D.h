@@ -50,6 +50,11 @@ class Collider2D : public Component {
         std::vector<Ref<Component>> stay;
     };
     std::shared_ptr<const TriggerReceivers> Receivers() const;
+    // Whether Receivers() lists anyone for stays, without taking a handle on the lists.
+    bool HearsStays() const {
+        const TriggerReceivers* lists = CurrentReceivers();
+        return lists && !lists->stay.empty();
+    }
     // Some listed for stays turned out to have no handler: the lists are rebuilt when next asked for.
     void ForgetReceivers() const { receivers_.reset(); }
 
@@ -64,6 +69,9 @@ class Collider2D : public Component {
     float worldRotation() const;
 
   private:
+    // The lists as of the object's components now, rebuilt if they changed; null without an object.
+    const TriggerReceivers* CurrentReceivers() const;
+
     struct KeptShape {
         bool valid = false;
         uint64_t placementVersion = 0;
