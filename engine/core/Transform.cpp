@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -42,6 +43,20 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 Vec3 Transform::position() const {
+    if (positionKept_ && keptPositionVersion_ == placementVersion_) {
+        // Checking builds work it out again every time and hold the two to be the same.
+        if constexpr (kCheckMode == CheckMode::Abort)
+            MD_CHECK(SameBits(keptPosition_, FreshPosition()), "a kept world position matches a fresh one");
+        return keptPosition_;
+    }
+    keptPosition_ = FreshPosition();
+    keptPositionVersion_ = placementVersion_;
+    positionKept_ = true;
+    WatchPlacement();
+    return keptPosition_;
+}
+
+Vec3 Transform::FreshPosition() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
@@ -80,7 +95,8 @@ void Transform::PlacementChanged() {
     if (!watched_) return;
     watched_ = false;
     placementVersion_ = ++g_placementVersions;
-    for (Transform* child : children_) child->PlacementChanged();
+    for (Transform* child : children_)
+        if (child->watched_) child->PlacementChanged();
 }
 
 void Transform::RaiseLayout(Transform* changed, bool wholePath) {

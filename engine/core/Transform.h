@@ -109,6 +109,7 @@ class Transform {
     void DetachFromParent();
     // Out of the parent's children, without refreshing whether the subtree is active.
     void Unlink();
+    Vec3 FreshPosition() const;
     // This transform's own placement of a point of its space in the parent's.
     Vec3 ApplyLocal(Vec3 p) const;
     // Marks `changed` (a node whose own inputs changed) and the path above it.
@@ -141,6 +142,10 @@ class Transform {
     // Watched transforms have watched parents: a change stops where nothing below was watched.
     mutable bool watched_ = false;
     uint64_t placementVersion_ = 0;
+    // The world position as of keptPositionVersion_: most objects asked where they are stand still.
+    mutable bool positionKept_ = false;
+    mutable uint64_t keptPositionVersion_ = 0;
+    mutable Vec3 keptPosition_{};
 };
 
 }  // namespace engine

@@ -19,6 +19,16 @@ bool SameBits(const Shape2D& a, const Shape2D& b) {
            std::bit_cast<uint32_t>(a.radius) == std::bit_cast<uint32_t>(b.radius);
 }
 
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+           std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+           std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+}
+
+Vec3 FreshPosition(const Transform& t) {
+    return t.parent() ? t.parent()->TransformPoint(t.localPosition()) : t.localPosition();
+}
+
 // A board (root) holding a row (parent) holding a spot with a box and a circle; a second root to
 // move the row to.
 struct Scene {
@@ -43,8 +53,8 @@ struct Change {
     std::function<void(Scene&)> apply;
 };
 
-// Every change that moves a footprint, made after the footprints were kept: the kept ones must be
-// what a fresh look gives, to the bit, and stay so when asked again.
+// Every change that moves a footprint, made after the footprints and world positions were kept: the
+// kept ones must be what a fresh look gives, to the bit, and stay so when asked again.
 TEST(KeptWorldShape, FollowsEveryChangeThatMovesTheFootprint) {
     const std::vector<Change> changes = {
         {"the root moves",
@@ -90,10 +100,15 @@ TEST(KeptWorldShape, FollowsEveryChangeThatMovesTheFootprint) {
         Scene s;
         s.box->KeptWorldShape();
         s.circle->KeptWorldShape();
+        s.spot->transform()->position();
+        s.row->transform()->position();
         change.apply(s);
         for (int ask = 0; ask < 2; ++ask) {
             EXPECT_TRUE(SameBits(s.box->KeptWorldShape(), s.box->worldShape())) << change.what;
             EXPECT_TRUE(SameBits(s.circle->KeptWorldShape(), s.circle->worldShape())) << change.what;
+            for (const Transform* t : {s.spot->transform(), s.row->transform()})
+                EXPECT_TRUE(SameBits(t->position(), FreshPosition(*t)))
+                    << change.what << ", " << t->gameObject()->name();
         }
     }
 }
