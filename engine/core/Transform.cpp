@@ -1,5 +1,6 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/Check.h"
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
@@ -42,6 +43,20 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
 }
 
 Vec3 Transform::position() const {
+    if (positionKept_ && keptPositionVersion_ == placementVersion_) {
+        // Checking builds work it out again every time and hold the two to be the same.
+        if constexpr (kCheckMode == CheckMode::Abort)
+            MD_CHECK(SameBits(keptPosition_, FreshPosition()), "a kept world position matches a fresh one");
+        return keptPosition_;
+    }
+    keptPosition_ = FreshPosition();
+    keptPositionVersion_ = placementVersion_;
+    positionKept_ = true;
+    WatchPlacement();
+    return keptPosition_;
+}
+
+Vec3 Transform::FreshPosition() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
 }
 
@@ -66,6 +81,22 @@ Vec3 Transform::lossyScale() const {
         s = {s.x * p.x, s.y * p.y, s.z * p.z};
     }
     return s;
+}
+
+namespace {
+uint64_t g_placementVersions = 0;
+}  // namespace
+
+void Transform::WatchPlacement() const {
+    for (const Transform* t = this; t && !t->watched_; t = t->parent_) t->watched_ = true;
+}
+
+void Transform::PlacementChanged() {
+    if (!watched_) return;
+    watched_ = false;
+    placementVersion_ = ++g_placementVersions;
+    for (Transform* child : children_)
+        if (child->watched_) child->PlacementChanged();
 }
 
 void Transform::RaiseLayout(Transform* changed, bool wholePath) {
@@ -116,6 +147,7 @@ void Transform::Unlink() {
     auto& siblings = left->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    PlacementChanged();
     // What the old parent draws changed, and so does its arrangement when it arranges its children.
     if (left->marks_ & kArrangesChildren) {
         left->marks_ |= kLayoutArrange;
@@ -140,6 +172,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject::HierarchyChanged();
     GameObject::StructureChanged();
     parent_ = newParent;
+    PlacementChanged();
     if (newParent) newParent->children_.push_back(this);
     owner_->RefreshActiveInHierarchy();
     if (worldPositionStays) {
@@ -152,6 +185,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         } else {
             localScale_ = worldScale;
         }
+        PlacementChanged();
     }
     MarkHierarchyChanged();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <bit>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,7 @@ class Transform {
     Vec3 localPosition() const { return localPosition_; }
     void localPosition(Vec3 p) {
         if (!(marks_ & kLayoutSelf) && !(p == localPosition_)) MarkLayoutChanged();
+        if (watched_ && !SameBits(p, localPosition_)) PlacementChanged();
         localPosition_ = p;
     }
     Vec3 position() const;
@@ -37,6 +39,7 @@ class Transform {
     Vec3 localEulerAngles() const { return localEuler_; }
     void localEulerAngles(Vec3 e) {
         if (!(marks_ & kLayoutSelf) && !(e == localEuler_)) MarkLayoutChanged();
+        if (watched_ && !SameBits(e, localEuler_)) PlacementChanged();
         localEuler_ = e;
     }
     Vec3 eulerAngles() const;
@@ -45,6 +48,7 @@ class Transform {
     Vec3 localScale() const { return localScale_; }
     void localScale(Vec3 s) {
         if (!(marks_ & kLayoutSelf) && !(s == localScale_)) MarkLayoutChanged();
+        if (watched_ && !SameBits(s, localScale_)) PlacementChanged();
         localScale_ = s;
     }
     Vec3 lossyScale() const;
@@ -66,6 +70,14 @@ class Transform {
 
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
+
+    // For those who keep what they worked out from the world placement (a collider's footprint): a
+    // number that differs from every earlier one once the placement of this transform, of any
+    // parent, or the parent itself may have changed. Only a watched transform follows changes, so
+    // that the many nobody keeps anything of cost nothing: call WatchPlacement when keeping a
+    // result, and compare the number next time.
+    uint64_t placementVersion() const { return placementVersion_; }
+    void WatchPlacement() const;
 
     // The UI layout's marks (see the class comment).
     enum LayoutMark : uint8_t {
@@ -97,11 +109,20 @@ class Transform {
     void DetachFromParent();
     // Out of the parent's children, without refreshing whether the subtree is active.
     void Unlink();
+    Vec3 FreshPosition() const;
     // This transform's own placement of a point of its space in the parent's.
     Vec3 ApplyLocal(Vec3 p) const;
     // Marks `changed` (a node whose own inputs changed) and the path above it.
     static void RaiseLayout(Transform* changed, bool wholePath);
     static void RaiseCollect(Transform* from, bool wholePath);
+    // A new placementVersion here and below, for the watched; the rest kept nothing to go stale.
+    void PlacementChanged();
+    // Bit for bit, so that a change of sign of a zero is a change.
+    static bool SameBits(Vec3 a, Vec3 b) {
+        return std::bit_cast<uint32_t>(a.x) == std::bit_cast<uint32_t>(b.x) &&
+               std::bit_cast<uint32_t>(a.y) == std::bit_cast<uint32_t>(b.y) &&
+               std::bit_cast<uint32_t>(a.z) == std::bit_cast<uint32_t>(b.z);
+    }
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -118,6 +139,13 @@ class Transform {
     mutable Turn turn_;
     // A new transform has never been laid out.
     uint8_t marks_ = kAllLayoutMarks;
+    // Watched transforms have watched parents: a change stops where nothing below was watched.
+    mutable bool watched_ = false;
+    uint64_t placementVersion_ = 0;
+    // The world position as of keptPositionVersion_: most objects asked where they are stand still.
+    mutable bool positionKept_ = false;
+    mutable uint64_t keptPositionVersion_ = 0;
+    mutable Vec3 keptPosition_{};
 };
 
 }  // namespace engine

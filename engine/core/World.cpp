@@ -478,6 +478,7 @@ void World::DestroyNow(GameObject* object) {
     // the end of a world (a scene of a thousand objects) cost more than building it.
     ForgetDead();
     for (GameObject* go : subtree) {
+        go->transform()->PlacementChanged();
         go->transform()->parent_ = nullptr;
         go->transform()->children_.clear();
         // Each is a root now, as it is read while it goes.

@@ -14,6 +14,9 @@ class BoxCollider2D : public Collider2D {
 
     Shape2D worldShape() const override;
 
+  protected:
+    Vec2 shapeSize() const override { return size; }
+
   private:
     // |cos| and |sin| of the world rotation, kept for the angle (by its bits) they were taken of.
     struct Turn {

@@ -10,6 +10,9 @@ class CircleCollider2D : public Collider2D {
     float radius = 0.5f;
 
     Shape2D worldShape() const override;
+
+  protected:
+    Vec2 shapeSize() const override { return {radius, radius}; }
 };
 
 }  // namespace engine

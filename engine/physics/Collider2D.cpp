@@ -1,6 +1,9 @@
 #include "engine/physics/Collider2D.h"
 
+#include <bit>
 #include <cmath>
+
+#include "engine/core/Check.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -34,9 +37,13 @@ Rigidbody2D* Collider2D::attachedRigidbody() const {
 }
 
 std::shared_ptr<const Collider2D::TriggerReceivers> Collider2D::Receivers() const {
+    return CurrentReceivers() ? receivers_ : nullptr;
+}
+
+const Collider2D::TriggerReceivers* Collider2D::CurrentReceivers() const {
     const GameObject* go = gameObject();
     if (!go) return nullptr;
-    if (receivers_ && receiversVersion_ == go->componentsVersion()) return receivers_;
+    if (receivers_ && receiversVersion_ == go->componentsVersion()) return receivers_.get();
     auto lists = std::make_shared<TriggerReceivers>();
     lists->all.reserve(go->components().size());
     for (const auto& c : go->components()) {
@@ -45,7 +52,35 @@ std::shared_ptr<const Collider2D::TriggerReceivers> Collider2D::Receivers() cons
     }
     receivers_ = std::move(lists);
     receiversVersion_ = go->componentsVersion();
-    return receivers_;
+    return receivers_.get();
+}
+
+namespace {
+
+bool SameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+bool SameBits(const Shape2D& a, const Shape2D& b) {
+    return a.kind == b.kind && SameBits(a.center, b.center) && SameBits(a.halfExtents, b.halfExtents) &&
+           std::bit_cast<uint32_t>(a.radius) == std::bit_cast<uint32_t>(b.radius);
+}
+
+}  // namespace
+
+Shape2D Collider2D::KeptWorldShape() const {
+    const Transform* t = transform();
+    const Vec2 size = shapeSize();
+    if (kept_.valid && kept_.placementVersion == t->placementVersion() && SameBits(kept_.offset, offset) &&
+        SameBits(kept_.size, size)) {
+        // Checking builds work it out again every time and hold the two to be the same.
+        if constexpr (kCheckMode == CheckMode::Abort)
+            MD_CHECK(SameBits(kept_.shape, worldShape()), "a kept collider footprint matches a fresh one");
+        return kept_.shape;
+    }
+    kept_ = {true, t->placementVersion(), offset, size, worldShape()};
+    t->WatchPlacement();
+    return kept_.shape;
 }
 
 Vec2 Collider2D::worldCenter() const {

@@ -34,6 +34,9 @@ class Collider2D : public Component {
 
     // The footprint in world space now, following the transform's position and lossy scale.
     virtual Shape2D worldShape() const = 0;
+    // The same as worldShape(), bit for bit, kept while neither the placements it was worked out
+    // from nor the collider's own offset and size changed: most colliders of a board stand still.
+    Shape2D KeptWorldShape() const;
     bool OverlapPoint(Vec2 world) const { return worldShape().Contains(world); }
     // The enabled body on this object or the nearest parent that has one, or null.
     Rigidbody2D* attachedRigidbody() const;
@@ -47,10 +50,18 @@ class Collider2D : public Component {
         std::vector<Ref<Component>> stay;
     };
     std::shared_ptr<const TriggerReceivers> Receivers() const;
+    // Whether Receivers() lists anyone for stays, without taking a handle on the lists.
+    bool HearsStays() const {
+        const TriggerReceivers* lists = CurrentReceivers();
+        return lists && !lists->stay.empty();
+    }
     // Some listed for stays turned out to have no handler: the lists are rebuilt when next asked for.
     void ForgetReceivers() const { receivers_.reset(); }
 
   protected:
+    // The subclass's own dimensions that the footprint is worked out from (a box's size, a circle's
+    // radius), so that a kept footprint can tell when they changed.
+    virtual Vec2 shapeSize() const = 0;
     Vec2 worldCenter() const;
     // Absolute world scale in the plane (a mirrored object keeps its size).
     Vec2 worldScale() const;
@@ -58,6 +69,16 @@ class Collider2D : public Component {
     float worldRotation() const;
 
   private:
+    // The lists as of the object's components now, rebuilt if they changed; null without an object.
+    const TriggerReceivers* CurrentReceivers() const;
+
+    struct KeptShape {
+        bool valid = false;
+        uint64_t placementVersion = 0;
+        Vec2 offset, size;
+        Shape2D shape;
+    };
+    mutable KeptShape kept_;
     mutable std::shared_ptr<const TriggerReceivers> receivers_;
     mutable uint64_t receiversVersion_ = 0;  // the object's componentsVersion they were listed at
     mutable Rigidbody2D* nearestBody_ = nullptr;

@@ -55,6 +55,11 @@ FrontRank RankOf(const Collider2D* collider) {
     return rank;
 }
 
+bool HearsStays(const Ref<Collider2D>& collider) {
+    const Collider2D* c = collider.get();
+    return c && c->HearsStays();
+}
+
 const char* NameOf(int phase) {
     static const char* names[] = {"OnTriggerEnter2D", "OnTriggerStay2D", "OnTriggerExit2D"};
     return names[phase];
@@ -197,7 +202,7 @@ void Physics2D::SortSpans(const std::vector<Candidate>& candidates) {
 
 void Physics2D::FindOverlaps(std::vector<Candidate>& candidates, std::vector<Overlap>& found) {
     found.clear();
-    for (Candidate& c : candidates) c.shape = c.collider->worldShape();
+    for (Candidate& c : candidates) c.shape = c.collider->KeptWorldShape();
     SortSpans(candidates);
     const std::vector<Span>& spans = spans_;
     const size_t n = spans.size();
@@ -296,6 +301,9 @@ void Physics2D::OnSceneUnloading(World& world, int sceneHandle) {
 void Physics2D::DeliverWhileTouching(World& world, const PairKey& key, Phase phase) {
     const Entry* e = Find(key);
     if (!e) return;
+    // Most pairs in contact (a spot under its piece) have no one on either side who takes a stay:
+    // then both calls would return at once, and nothing is copied for them.
+    if (phase == Phase::Stay && !HearsStays(e->contact.a) && !HearsStays(e->contact.b)) return;
     Contact c = e->contact;  // callbacks may end the contact and erase the entry
     Send(world, c.a, c.b, phase, &key);
     Send(world, c.b, c.a, phase, &key);
@@ -309,6 +317,7 @@ void Physics2D::SendExitToBoth(World& world, const Contact& contact) {
 void Physics2D::Send(World& world, const Ref<Collider2D>& self, const Ref<Collider2D>& other, Phase phase,
                      const PairKey* key) {
     if (!self || !other) return;
+    if (phase == Phase::Stay && !self->HearsStays()) return;
     // The receivers as the call begins: one added by a callback hears the next call, not this one.
     const std::shared_ptr<const Collider2D::TriggerReceivers> lists = self->Receivers();
     if (!lists) return;

@@ -209,4 +209,15 @@ class Car : public engine::Component {
     // takes away exactly that even if the full-track bonus changed in between.
     Quarrystone::Ferrowind::Value addedCurrencyPerLap_ = 0;
     int lapsDriven_ = 0;
+    // The rate last worked out and what it was worked out from: the board sums every racer's rate
+    // each frame, and it seldom changes. One whose working-out logged a runaway normalisation is
+    // not kept, so that it is worked out (and logged) every time, as it always was.
+    struct KeptRate {
+        bool valid = false;
+        uint64_t incomeBits = 0;
+        int64_t incomeExponent = 0;
+        uint32_t lapTimeBits = 0, timeScaleBits = 0;
+        Quarrystone::Ferrowind::Value rate;
+    };
+    mutable KeptRate keptRate_;
 };

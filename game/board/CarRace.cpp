@@ -1,6 +1,7 @@
 // The race side of a piece: sending it off, the drive to the start point, the looping lap tween,
 // lap income, energy pick-ups, the tap boost and hypermode on the lap tween.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -265,8 +266,21 @@ void Car::SetHypermode(bool _val) {
 Value Car::CurrencyPerSec() const {
     GameController* game = Game();
     if (!isRacing || !raceTween || !game) return Value(0);
-    float lapTime = game->GetCarSpeedByLevel(carLevel);
-    return game->GetIncomePerLap(carLevel) / Value(static_cast<double>(lapTime / raceTween.TimeScale()));
+    const float lapTime = game->GetCarSpeedByLevel(carLevel);
+    const float timeScale = raceTween.TimeScale();
+    const Value income = game->GetIncomePerLap(carLevel);
+    const auto incomeBits = std::bit_cast<uint64_t>(income.coreValue);
+    const auto lapTimeBits = std::bit_cast<uint32_t>(lapTime);
+    const auto timeScaleBits = std::bit_cast<uint32_t>(timeScale);
+    const KeptRate& kept = keptRate_;
+    if (kept.valid && kept.incomeBits == incomeBits && kept.incomeExponent == income.coreExponent &&
+        kept.lapTimeBits == lapTimeBits && kept.timeScaleBits == timeScaleBits)
+        return kept.rate;
+    const uint64_t logged = Value::SafetyReports();
+    const Value rate = income / Value(static_cast<double>(lapTime / timeScale));
+    keptRate_ = {
+        Value::SafetyReports() == logged, incomeBits, income.coreExponent, lapTimeBits, timeScaleBits, rate};
+    return rate;
 }
 
 Value Car::CurrencyPerSecIgnoreHyper() const {

@@ -120,6 +120,7 @@ bool value_detail::IsGreaterScaled(uint64_t mantissaBitsA, int64_t exponentA, ui
 }
 
 void Value::ReportSafetyTriggered() {
+    ++safetyReports_;
     engine::Log::Error("Safety triggered!");
 }
 

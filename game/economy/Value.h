@@ -178,6 +178,8 @@ class Value {
 
     // The shared step counter; storing 100 or more logs "Safety triggered!".
     static int32_t safety() { return safety_; }
+    // How many times the counter has reached the limit and logged, so far.
+    static uint64_t SafetyReports() { return safetyReports_; }
     static void safety(int32_t steps) {
         safety_ = steps;
         if (steps >= kSafetyLimit) ReportSafetyTriggered();
@@ -246,6 +248,7 @@ class Value {
     void AddStepwise(const Value& v);
 
     inline static int32_t safety_ = 0;
+    inline static uint64_t safetyReports_ = 0;
     friend bool value_detail::IsGreater(const Value& a, const Value& b);
     friend Value operator+(const Value& a, const Value& b);
     friend Value operator*(const Value& a, const Value& b);

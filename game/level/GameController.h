@@ -31,6 +31,7 @@
 #include "engine/routine/Routine.h"
 #include "game/economy/LevelConfig.h"
 #include "game/economy/Value.h"
+#include "game/economy/ValueTextCache.h"
 #include "game/ui/HudView.h"
 
 namespace engine {
@@ -213,8 +214,9 @@ class GameController : public engine::Component {
     Car* CreateCar(int _carLevel);
     void CountPurchase(int _carLevel, bool countTowardsUpgrade);
     void ShowNoSpace() const;
-    void SetCurrencyLabel(const Value& value) { hud_.ShowBalance(value.ValueString()); }
-    void SetCarPriceLabel(const Value& value) { hud_.ShowCarPrice(value.ValueString()); }
+    // Both labels are refreshed every frame; they format only when their amount changed.
+    void SetCurrencyLabel(const Value& value) { hud_.ShowBalance(balanceText_.ValueString(value)); }
+    void SetCarPriceLabel(const Value& value) { hud_.ShowCarPrice(carPriceText_.ValueString(value)); }
     void UpdateLevelBar();
     void UpdateBuyButton();
     void UpdateSellButton();
@@ -228,6 +230,8 @@ class GameController : public engine::Component {
                                   levelUPImage, levelImage, currentBuyDragon, buyButton, sellButton,
                                   crossFinish, showlevelSprite, hypermodeSlider, hypermodeButtonImg,
                                   persecondText, titleImage}};
+    Quarrystone::Ferrowind::ValueTextCache balanceText_;
+    Quarrystone::Ferrowind::ValueTextCache carPriceText_;
     inline static engine::Ref<GameController> instance_;
 
     // --- lifecycle -------------------------------------------------------------------

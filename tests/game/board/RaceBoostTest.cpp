@@ -50,6 +50,41 @@ TEST_F(RaceBoost, TheBoostRaisesTheIncomeRateThroughTheTimeScale) {
     EXPECT_EQ(car->CurrencyPerSecIgnoreHyper(), normal);
 }
 
+// The rate is kept between frames; each input it is worked out from, changed after it was kept,
+// gives the rate worked out afresh, in the same form.
+TEST_F(RaceBoost, TheRateFollowsEachInputItIsWorkedOutFrom) {
+    struct Change {
+        const char* what;
+        void (*apply)(RaceFixture&, Car&);
+    };
+    const Change changes[] = {
+        {"the time scale", [](RaceFixture&, Car& c) { c.raceTween.SetTimeScale(1.7f); }},
+        {"the income per lap", [](RaceFixture& r, Car&) { r.game->carIncome = Value(1234.5); }},
+        {"the lap time", [](RaceFixture& r, Car&) { r.game->carSpeeds.at(0) = 3.25f; }},
+        {"the piece's level", [](RaceFixture&, Car& c) { c.carLevel = 1; }},
+    };
+    for (const Change& change : changes) {
+        car->CurrencyPerSec();
+        change.apply(f, *car);
+        const float lap = f.game->GetCarSpeedByLevel(car->carLevel);
+        const Value fresh = f.game->GetIncomePerLap(car->carLevel) /
+                            Value(static_cast<double>(lap / car->raceTween.TimeScale()));
+        EXPECT_TRUE(car->CurrencyPerSec().Equals(fresh)) << change.what;
+    }
+}
+
+// A stopped lap (time scale 0) makes a rate whose working-out runs away and logs: it logs at every
+// ask, as it did before rates were kept.
+TEST_F(RaceBoost, ARateThatLogsIsWorkedOutAtEveryAsk) {
+    car->raceTween.SetTimeScale(0);
+    const uint64_t before = Value::SafetyReports();
+    car->CurrencyPerSec();
+    const uint64_t once = Value::SafetyReports() - before;
+    ASSERT_GT(once, 0u);
+    car->CurrencyPerSec();
+    EXPECT_EQ(Value::SafetyReports() - before, 2 * once);
+}
+
 TEST_F(RaceBoost, HypermodeDoublesTheLapTweenAndEndsBackAtOne) {
     f.ads->ExtendHypermode(2);
     f.Step(2);

@@ -1,4 +1,5 @@
 #include "game/economy/Value.h"
+#include "game/economy/ValueTextCache.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/economy/Exponent.h"
@@ -17,6 +19,7 @@
 
 using Quarrystone::Ferrowind::Exponent;
 using Quarrystone::Ferrowind::Value;
+using Quarrystone::Ferrowind::ValueTextCache;
 
 namespace {
 
@@ -379,6 +382,24 @@ TEST(ValueJsonTest, MissingKeysKeepDefaults) {
 TEST(ValueJsonTest, RejectsMalformedInput) {
     EXPECT_THROW(nlohmann::json::parse(R"({"coreValue":"lots"})").get<Value>(), nlohmann::json::type_error);
     EXPECT_THROW(nlohmann::json::parse("[1, 3]").get<Value>(), std::invalid_argument);
+}
+
+// One cache given a run of amounts, each following the one before: neighbours that are equal as
+// numbers but differ in form or sign, repeats, and amounts no number equals. Every answer is the
+// amount's own text.
+TEST(ValueTextCache, GivesTheTextOfEachAmountInARun) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<Value> run = {
+        Raw(0, 0),       Raw(0, 0),         Raw(-0.0, 0),
+        Raw(0, 0),       Raw(1'000'000, 0), Raw(1'000, 3),
+        Raw(1'000, 3),   Raw(1'000, 6),     Raw(1'000, 3),
+        Raw(12.5, 0),    Raw(nan, 0),       Raw(nan, 0),
+        Raw(-12.5, 0),   Raw(5, -1),        Raw(5, 0),
+        Raw(2'500, 600), Raw(2'500, 603),   Raw(std::numeric_limits<double>::infinity(), 3),
+    };
+    ValueTextCache cache;
+    for (size_t i = 0; i < run.size(); ++i)
+        EXPECT_EQ(cache.ValueString(run[i]), run[i].ValueString()) << "amount " << i;
 }
 
 }  // namespace
