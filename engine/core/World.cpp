@@ -25,12 +25,7 @@ World::~World() {
     for (auto& s : subsystems_) s->OnSceneUnloading(*this, SceneManager::kPersistentHandle);
     // No frame runs again and no application event is sent, so the lists only they walk are
     // dropped now rather than combed for every object that goes.
-    components_.clear();
-    startCandidates_.clear();
-    startPending_.clear();
-    updaters_.clear();
-    lateUpdaters_.clear();
-    startedNow_.clear();
+    for (auto* list : ComponentLists()) list->clear();
     // By index: DestroyNow nulls the entries it frees, and an OnDestroy may append new objects.
     for (int pass = 0; pass < 8 && !objects_.empty(); ++pass) {
         for (size_t i = 0; i < objects_.size(); ++i)
@@ -437,17 +432,18 @@ void NullDead(std::vector<T*>& list) {
 
 }  // namespace
 
+std::array<std::vector<Component*>*, 6> World::ComponentLists() {
+    return {&components_, &updaters_, &lateUpdaters_, &startedNow_, &startCandidates_, &startPending_};
+}
+
 // Nulled rather than erased: a walk of these lists may be under way.
 void World::ForgetComponent(Component* c) {
-    for (auto* list :
-         {&components_, &updaters_, &lateUpdaters_, &startedNow_, &startCandidates_, &startPending_})
+    for (auto* list : ComponentLists())
         std::replace(list->begin(), list->end(), c, static_cast<Component*>(nullptr));
 }
 
 void World::ForgetDead() {
-    for (auto* list :
-         {&components_, &updaters_, &lateUpdaters_, &startedNow_, &startCandidates_, &startPending_})
-        NullDead(*list);
+    for (auto* list : ComponentLists()) NullDead(*list);
     NullDead(objects_);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -209,6 +210,8 @@ class World {
     void FlushPendingWakes();
     void RunStarts();
     void RunUpdates(bool late);
+    // Every list of components the frame walks, for what must reach all of them alike.
+    std::array<std::vector<Component*>*, 6> ComponentLists();
     void ForgetComponent(Component* c);
     // Nulls every component and object marked dead in the lists, one pass over each.
     void ForgetDead();
